@@ -26,7 +26,9 @@ void Log::write(LogLevel level, std::string_view text) {
   lines.push_back({level, std::string(text)});
 }
 
-const std::vector<LogLine>& Log::lines() { return store(); }
+const std::vector<LogLine>& Log::lines() {
+  return store();
+}
 
 int Log::count(std::string_view needle) {
   int n = 0;
@@ -35,7 +37,11 @@ int Log::count(std::string_view needle) {
   return n;
 }
 
-void Log::clear() { store().clear(); }
-void Log::setEcho(bool on) { echo() = on; }
+void Log::clear() {
+  store().clear();
+}
+void Log::setEcho(bool on) {
+  echo() = on;
+}
 
 }  // namespace gf
