@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/core/World.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+// What the runner needs from services it does not own. The application fills
+// these in; a missing hook makes its command an error line.
+struct ScriptHooks {
+  std::function<void(const std::string&)> press;
+  std::function<void(const std::string&)> hold;
+  std::function<void(const std::string&)> release;
+  std::function<void(const std::string&, float, float)> axis;
+  // Presses the UI button on the object; false with a reason when it cannot.
+  std::function<bool(GameObject&, std::string& why)> click;
+  std::function<bool(const std::string& file, std::string& why)> screenshot;
+  // Empties the preference store in use.
+  std::function<void()> freshProfile;
+};
+
+// Runs a scenario script against a world: one command a line, see the README
+// ("Scenario scripts") for the language. Deterministic: every frame is the
+// fixed frame time.
+class ScriptRunner {
+ public:
+  ScriptRunner(World& world, ScriptHooks hooks, std::ostream& out);
+
+  // Runs every line; returns the number of failures.
+  int run(std::istream& script);
+  int runText(const std::string& text);
+  int passed() const { return passed_; }
+  int failed() const { return failed_; }
+  float frameTime() const { return frameTime_; }
+
+  // A query's value, or nothing (with an error message) when it is malformed.
+  struct Result {
+    Value value;
+    bool absent = false;
+  };
+  std::optional<Result> query(const std::vector<std::string>& words, std::string& error);
+
+ private:
+  void line(int number, const std::string& text);
+  void fail(int number, const std::string& message);
+  void pass(int number, const std::string& message);
+  void stepFrames(long n);
+  std::string expand(const std::string& text, std::string& error);
+  bool compare(const Result& actual, const std::string& op, const std::string& expected, std::string& error);
+
+  World& world_;
+  ScriptHooks hooks_;
+  std::ostream& out_;
+  float frameTime_ = 1.f / 60.f;
+  int passed_ = 0;
+  int failed_ = 0;
+};
+
+// Splits a script line into words: spaces separate, double quotes group (with
+// \n, \" and \\ escapes), # starts a comment outside quotes. Quoted words keep
+// a leading '"' marker so callers can tell "3" from 3.
+std::vector<std::string> splitWords(const std::string& line);
+// A literal as a value: integers, floats, true/false, none, quoted text, else text.
+Value parseLiteral(const std::string& word);
+bool isQuoted(const std::string& word);
+std::string unquote(const std::string& word);
+
+}  // namespace gf
