@@ -320,6 +320,13 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {
   using Elem = T;
 };
 
+// Evaluated lazily, unlike `IsShared<T>::value && is_base_of<.., Elem>`,
+// which would name Elem for non-pointer types.
+template <class T>
+struct IsAssetPtr : std::false_type {};
+template <class T>
+struct IsAssetPtr<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
+
 template <class T>
 concept HasEnumNames = std::is_enum_v<T> && requires {
   enumNames(static_cast<T*>(nullptr));
@@ -366,7 +373,7 @@ const FieldType* typeOf() {
       return new EnumType<T>();
     else if constexpr (IsRef<T>::value)
       return new RefType<typename IsRef<T>::Target>();
-    else if constexpr (IsShared<T>::value && std::is_base_of_v<Asset, typename IsShared<T>::Elem>)
+    else if constexpr (IsAssetPtr<T>::value)
       return new AssetType<typename IsShared<T>::Elem>();
     else if constexpr (IsVector<T>::value)
       return new ListType<typename IsVector<T>::Elem>();

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace gf {
+class World;
+}
+
+namespace gf::content {
+
+void buildHomeScene(World& world);
+
+}  // namespace gf::content
