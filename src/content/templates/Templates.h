@@ -1,0 +1,21 @@
+#pragma once
+
+namespace gf {
+class GameObject;
+class World;
+}  // namespace gf
+
+namespace gf::content {
+
+// The spawn template "Zombie": a capsule body with head and torso hit zones
+// (the head doubles damage), a navigation agent, an animator whose controller
+// takes "Attack", "SpeedMultiplier" and "Dead", an audio source and the chase
+// and health components. Belongs to the scene being built.
+gf::GameObject& buildZombieTemplate(gf::World& world);
+
+// The player template; its clone is "Player(Clone)" (tag "Player") with the
+// float and integer health models, a capsule body, an audio listener and the
+// camera child "FirstPersonCharacter" holding "WeaponHolder".
+gf::GameObject& buildPlayerTemplate(gf::World& world);
+
+}  // namespace gf::content

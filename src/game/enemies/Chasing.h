@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+#include <glm/vec3.hpp>
+#include <memory>
+
+namespace gf {
+class Animator;
+class AudioSource;
+class NavMeshAgent;
+}  // namespace gf
+
+namespace gf::game {
+
+class HealthManager;
+
+// A spawned zombie running at the player on the navigation mesh. Path
+// requests are the costly part, so only zombies within 20 m re-aim every
+// frame; farther ones re-aim every 2 to 5 s by distance. A strike stands the
+// zombie still for 1.4 s; death drops its agent and removes the body 5 s on.
+class Chasing : public gf::Component {
+  GF_COMPONENT(Chasing, gf::Component)
+ public:
+  gf::ObjRef target;
+  float damage = 0;
+  bool isAttacking = false;
+  bool shouldChase = true;
+  bool isInLateUpdate = false;
+  bool shouldUpdate = true;
+  std::shared_ptr<gf::AudioClip> attackSound;
+  std::shared_ptr<gf::AudioClip> deathSound;
+  gf::Ref<gf::Animator> animator;
+  gf::Ref<HealthManager> healthManager;
+  gf::Ref<gf::NavMeshAgent> agent;
+  gf::Ref<gf::AudioSource> audioSource;
+  gf::RoutineHandle distUpdateCo;
+  float origSpeed = 0;
+
+  void CheckAttack();
+  float GetActualDistanceFromTarget() const;
+  static float GetDistanceFrom(const glm::vec3& src, const glm::vec3& dist);
+  gf::Routine LateDistanceUpdate(float duration);
+  gf::Routine ResetAttacking();
+
+  // The wait between destination refreshes of a zombie d metres away (d > 20).
+  static float refreshInterval(float d);
+
+  void start() override;
+  void update() override;
+
+  static void reflect(gf::ClassBuilder<Chasing>& c);
+
+ private:
+  gf::Routine removeBody();
+  void die();
+  void chase();
+  bool soundOn() const;
+  bool hasParts();
+
+  bool reportedMissing_ = false;
+};
+
+}  // namespace gf::game
