@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+#include <optional>
+#include <vector>
+
+namespace gf {
+class Text;
+}
+
+namespace gf::game {
+
+// Per-level zombie numbers, the running kill count, and the completion check
+// that every death starts: three seconds after a death it compares the kills
+// with the target and, on a match, shows the completion panel once, unlocks
+// the next level when the highest one was beaten, pays the gift and asks for
+// an interstitial.
+class Level_Controller : public gf::Component {
+  GF_COMPONENT(Level_Controller, gf::Component)
+ public:
+  static inline gf::Ref<Level_Controller> instace;
+
+  std::vector<int> Zombie_Numbers;  // entry n - 1 is level n's zombie number
+  gf::ObjRef LevelComplete_Screen;
+  gf::Ref<gf::Text> TargetText;
+  gf::Ref<gf::Text> PlayTime_Level_Text;
+  bool isLevelCompleted = false;
+
+  void awake() override;
+  void update() override;
+
+  // The completion check. Start it with the dying component as host:
+  //   dying.startRoutine(Level_Controller::instace->Check_Level_Complete());
+  // It holds this controller only weakly, so a controller that is gone by the
+  // end of the wait simply ends the check.
+  gf::Routine Check_Level_Complete();
+
+  void Try_again_Btn();
+  void Next_level_btn();
+
+  // Zombie_Numbers[level - 1], or nothing after logging that the entry is
+  // missing.
+  std::optional<int> zombieNumberFor(int level) const;
+
+  static void reflect(gf::ClassBuilder<Level_Controller>& c);
+
+ private:
+  static gf::Routine completionCheck(gf::Ref<Level_Controller> self);
+  void complete();
+  void returnHome();
+  bool reportedMissingContext_ = false;
+};
+
+// Shows the interstitial advert through the scene's ad controller, if any.
+// The result screens guard it with an integer draw in [1, 2), which always
+// passes.
+void requestInterstitialAfterDraw();
+
+}  // namespace gf::game

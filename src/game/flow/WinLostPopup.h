@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+#include <string>
+
+namespace gf {
+class Text;
+}
+
+namespace gf::game {
+
+// The gameplay scene's popup host: win and loss panels for levels against
+// behaviour-driven enemies, the win reward, the bomb and first-aid shops
+// (which freeze game time while open), the pause panel and the music and
+// sound switches.
+class WinLostPopup : public gf::Component {
+  GF_COMPONENT(WinLostPopup, gf::Component)
+ public:
+  gf::ObjRef winObj;
+  gf::ObjRef lostObj;
+  gf::ObjRef pausePopup;
+  int TotalKilledEnamy = 0;
+  int TotalEnamyInLevel = 0;
+  gf::Ref<gf::Text> targetText;
+  gf::Ref<gf::Text> LevelText_Failed;
+  gf::ObjRef M_off;
+  gf::ObjRef S_off;
+  gf::ObjRef CoinPopup;
+  gf::ObjRef BombPopup;
+  gf::ObjRef healthPopup;
+  bool isShowing = false;
+  bool once = false;
+
+  void update() override;
+  void onDestroy() override;
+
+  void WinCall();
+  gf::Routine OnWin();
+  void OnLost();
+  void OnClk_Sound_Music_Options(std::string s);
+  void HomeClick();
+  void NextClick();
+  void TryAgainClick();
+  void OpenCoinShop();
+  void CloseCoinShop();
+  void OpenBombPopup();
+  void CloseBombPopup();
+  void OpenHealthPopup();
+  void CloseHealthPopup();
+  void BuyBombClick();
+  void BuyHealthClick();
+
+  static void reflect(gf::ClassBuilder<WinLostPopup>& c);
+
+ private:
+  static gf::Routine winAfterDelay(gf::Ref<WinLostPopup> self);
+  void requestAdOnce();
+};
+
+}  // namespace gf::game
