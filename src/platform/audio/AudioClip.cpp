@@ -17,7 +17,8 @@ std::vector<float> firstChannel(std::vector<float> samples, int channels) {
 AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     : Asset(std::move(name)),
       channels_(channels == 2 ? 2 : 1),
-      samples_(channels == 1 || channels == 2 ? std::move(samples) : firstChannel(std::move(samples), channels)) {
+      samples_(channels == 1 || channels == 2 ? std::move(samples)
+                                              : firstChannel(std::move(samples), channels)) {
   // A stereo buffer with half a frame at the end would make frames() lie.
   if (channels_ == 2 && samples_.size() % 2 != 0) samples_.pop_back();
 }

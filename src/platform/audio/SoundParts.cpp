@@ -38,8 +38,8 @@ Buffer thump(float seconds, float hzFrom, float hzTo, float sweep, float tau, fl
   return b;
 }
 
-Buffer filteredNoise(float seconds, uint32_t seed, Band band, float q, const std::function<float(float)>& cutoff,
-                     const std::function<float(float)>& envelope) {
+Buffer filteredNoise(float seconds, uint32_t seed, Band band, float q,
+                     const std::function<float(float)>& cutoff, const std::function<float(float)>& envelope) {
   Buffer b = silence(seconds);
   Rng rng(seed);
   Svf f;
@@ -79,7 +79,8 @@ Buffer crackle(float seconds, float perSecond, float clickHz, const std::functio
   return b;
 }
 
-Buffer formantVoice(float seconds, const std::vector<VoiceKey>& keys, const VoiceStyle& style, uint32_t seed) {
+Buffer formantVoice(float seconds, const std::vector<VoiceKey>& keys, const VoiceStyle& style,
+                    uint32_t seed) {
   Buffer b = silence(seconds);
   if (keys.empty()) return b;
   Rng rng(seed);

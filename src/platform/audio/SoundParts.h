@@ -15,8 +15,8 @@ Buffer thump(float seconds, float hzFrom, float hzTo, float sweep, float tau, fl
 enum class Band { Low, Band, High };
 // Noise through a moving filter: `cutoff(t)` in hertz, `envelope(t)` for
 // loudness. The filter follows the cutoff every few samples.
-Buffer filteredNoise(float seconds, uint32_t seed, Band band, float q, const std::function<float(float)>& cutoff,
-                     const std::function<float(float)>& envelope);
+Buffer filteredNoise(float seconds, uint32_t seed, Band band, float q,
+                     const std::function<float(float)>& cutoff, const std::function<float(float)>& envelope);
 
 // A struck metal part: decaying inharmonic partials plus a broadband tick.
 struct Partial {

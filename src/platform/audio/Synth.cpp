@@ -5,8 +5,12 @@
 
 namespace gf::synth {
 
-size_t framesFor(float seconds) { return static_cast<size_t>(std::max(0.f, seconds) * kRate + 0.5f); }
-Buffer silence(float seconds) { return Buffer(framesFor(seconds), 0.f); }
+size_t framesFor(float seconds) {
+  return static_cast<size_t>(std::max(0.f, seconds) * kRate + 0.5f);
+}
+Buffer silence(float seconds) {
+  return Buffer(framesFor(seconds), 0.f);
+}
 
 void Svf::set(float hz, float q) {
   hz = std::clamp(hz, 10.f, kRate * 0.45f);
@@ -75,7 +79,9 @@ float Osc::triangle(float hz) {
   return v;
 }
 
-float expDecay(float t, float tau) { return t < 0 ? 0.f : std::exp(-t / tau); }
+float expDecay(float t, float tau) {
+  return t < 0 ? 0.f : std::exp(-t / tau);
+}
 
 float attackDecay(float t, float attack, float tau) {
   if (t < 0) return 0.f;
@@ -94,7 +100,9 @@ float glide(float t, float duration, float from, float to) {
   return from * std::pow(to / from, std::max(t, 0.f) / duration);
 }
 
-float midiHz(float note) { return 440.f * std::pow(2.f, (note - 69.f) / 12.f); }
+float midiHz(float note) {
+  return 440.f * std::pow(2.f, (note - 69.f) / 12.f);
+}
 
 void mixInto(Buffer& dst, const Buffer& src, float atSeconds, float gain) {
   size_t at = framesFor(atSeconds);

@@ -16,7 +16,9 @@ using Buffer = std::vector<float>;
 
 size_t framesFor(float seconds);
 Buffer silence(float seconds);
-inline float timeAt(size_t frame) { return static_cast<float>(frame) / kRate; }
+inline float timeAt(size_t frame) {
+  return static_cast<float>(frame) / kRate;
+}
 
 class Rng {
  public:

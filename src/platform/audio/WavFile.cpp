@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace gf {
 
@@ -16,8 +17,12 @@ constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatFloat = 3;
 constexpr uint16_t kFormatExtensible = 0xFFFE;
 
-uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint16_t le16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint32_t le32(const uint8_t* p) {
+  return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 
 bool fail(std::string* error, std::string message) {
   if (error) *error = std::move(message);
@@ -100,13 +105,19 @@ void put32(std::vector<uint8_t>& o, uint32_t v) {
   put16(o, uint16_t(v));
   put16(o, uint16_t(v >> 16));
 }
-void putTag(std::vector<uint8_t>& o, const char* tag) { o.insert(o.end(), tag, tag + 4); }
+// Byte by byte: GCC 12 misreads a ranged insert from a string literal as an
+// overflow (-Wstringop-overflow).
+void putTag(std::vector<uint8_t>& o, std::string_view tag) {
+  for (char c : tag.substr(0, 4)) o.push_back(static_cast<uint8_t>(c));
+}
 
 }  // namespace
 
-std::shared_ptr<AudioClip> decodeWav(std::span<const uint8_t> bytes, const std::string& name, std::string* error) {
+std::shared_ptr<AudioClip> decodeWav(std::span<const uint8_t> bytes, const std::string& name,
+                                     std::string* error) {
   const std::string where = "WAV \"" + name + "\": ";
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
     fail(error, where + "not a RIFF/WAVE file");
     return nullptr;
   }
@@ -162,7 +173,8 @@ std::shared_ptr<AudioClip> decodeWav(std::span<const uint8_t> bytes, const std::
   std::vector<float> samples(frames * outChannels);
   for (size_t i = 0; i < frames; ++i) {
     const uint8_t* frame = data.data() + i * f.blockAlign;
-    for (int c = 0; c < outChannels; ++c) samples[i * outChannels + c] = decodeSample(frame + c * bytesPerSample, f);
+    for (int c = 0; c < outChannels; ++c)
+      samples[i * outChannels + c] = decodeSample(frame + c * bytesPerSample, f);
   }
   return std::make_shared<AudioClip>(name, outChannels, resample(samples, outChannels, f.rate));
 }

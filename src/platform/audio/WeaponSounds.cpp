@@ -24,39 +24,131 @@ struct ShotSpec {
 ShotSpec specFor(Gun gun) {
   switch (gun) {
     case Gun::Pistol:
-      return {.length = 0.5f, .crackGain = 0.5f, .crackHz = 2500, .crackTau = 0.003f,
-              .bodyFrom = 260, .bodyTo = 90, .bodySweep = 0.03f, .bodyTau = 0.035f, .bodyGain = 0.8f,
-              .blastGain = 1.0f, .blastTau = 0.04f, .blastCutFrom = 6000, .blastCutTo = 900, .blastCutTime = 0.08f,
-              .tailGain = 0.25f, .tailTau = 0.15f, .tailHz = 900, .drive = 1.5f, .echoTaps = {{0.11f, 0.12f}}};
+      return {.length = 0.5f,
+              .crackGain = 0.5f,
+              .crackHz = 2500,
+              .crackTau = 0.003f,
+              .bodyFrom = 260,
+              .bodyTo = 90,
+              .bodySweep = 0.03f,
+              .bodyTau = 0.035f,
+              .bodyGain = 0.8f,
+              .blastGain = 1.0f,
+              .blastTau = 0.04f,
+              .blastCutFrom = 6000,
+              .blastCutTo = 900,
+              .blastCutTime = 0.08f,
+              .tailGain = 0.25f,
+              .tailTau = 0.15f,
+              .tailHz = 900,
+              .drive = 1.5f,
+              .echoTaps = {{0.11f, 0.12f}}};
     case Gun::Shotgun:
-      return {.length = 1.1f, .crackGain = 0.4f, .crackHz = 1500, .crackTau = 0.005f,
-              .bodyFrom = 140, .bodyTo = 45, .bodySweep = 0.08f, .bodyTau = 0.09f, .bodyGain = 1.0f,
-              .blastGain = 1.2f, .blastTau = 0.09f, .blastCutFrom = 4500, .blastCutTo = 400, .blastCutTime = 0.25f,
-              .tailGain = 0.4f, .tailTau = 0.35f, .tailHz = 500, .drive = 2.5f,
+      return {.length = 1.1f,
+              .crackGain = 0.4f,
+              .crackHz = 1500,
+              .crackTau = 0.005f,
+              .bodyFrom = 140,
+              .bodyTo = 45,
+              .bodySweep = 0.08f,
+              .bodyTau = 0.09f,
+              .bodyGain = 1.0f,
+              .blastGain = 1.2f,
+              .blastTau = 0.09f,
+              .blastCutFrom = 4500,
+              .blastCutTo = 400,
+              .blastCutTime = 0.25f,
+              .tailGain = 0.4f,
+              .tailTau = 0.35f,
+              .tailHz = 500,
+              .drive = 2.5f,
               .echoTaps = {{0.18f, 0.2f}, {0.42f, 0.1f}}};
     case Gun::Rifle:
-      return {.length = 0.75f, .crackGain = 0.9f, .crackHz = 3500, .crackTau = 0.002f,
-              .bodyFrom = 200, .bodyTo = 60, .bodySweep = 0.04f, .bodyTau = 0.05f, .bodyGain = 0.8f,
-              .blastGain = 1.0f, .blastTau = 0.05f, .blastCutFrom = 7000, .blastCutTo = 1100, .blastCutTime = 0.1f,
-              .tailGain = 0.35f, .tailTau = 0.22f, .tailHz = 1200, .drive = 2.0f, .echoTaps = {{0.15f, 0.15f}}};
+      return {.length = 0.75f,
+              .crackGain = 0.9f,
+              .crackHz = 3500,
+              .crackTau = 0.002f,
+              .bodyFrom = 200,
+              .bodyTo = 60,
+              .bodySweep = 0.04f,
+              .bodyTau = 0.05f,
+              .bodyGain = 0.8f,
+              .blastGain = 1.0f,
+              .blastTau = 0.05f,
+              .blastCutFrom = 7000,
+              .blastCutTo = 1100,
+              .blastCutTime = 0.1f,
+              .tailGain = 0.35f,
+              .tailTau = 0.22f,
+              .tailHz = 1200,
+              .drive = 2.0f,
+              .echoTaps = {{0.15f, 0.15f}}};
     case Gun::Smg:
-      return {.length = 0.3f, .crackGain = 0.45f, .crackHz = 3000, .crackTau = 0.002f,
-              .bodyFrom = 330, .bodyTo = 130, .bodySweep = 0.02f, .bodyTau = 0.022f, .bodyGain = 0.7f,
-              .blastGain = 0.9f, .blastTau = 0.025f, .blastCutFrom = 8000, .blastCutTo = 1800, .blastCutTime = 0.05f,
-              .tailGain = 0.15f, .tailTau = 0.07f, .tailHz = 1600, .drive = 1.8f, .echoTaps = {},
-              .actionAt = 0.045f, .actionGain = 0.15f, .actionHz = 2400};
+      return {.length = 0.3f,
+              .crackGain = 0.45f,
+              .crackHz = 3000,
+              .crackTau = 0.002f,
+              .bodyFrom = 330,
+              .bodyTo = 130,
+              .bodySweep = 0.02f,
+              .bodyTau = 0.022f,
+              .bodyGain = 0.7f,
+              .blastGain = 0.9f,
+              .blastTau = 0.025f,
+              .blastCutFrom = 8000,
+              .blastCutTo = 1800,
+              .blastCutTime = 0.05f,
+              .tailGain = 0.15f,
+              .tailTau = 0.07f,
+              .tailHz = 1600,
+              .drive = 1.8f,
+              .echoTaps = {},
+              .actionAt = 0.045f,
+              .actionGain = 0.15f,
+              .actionHz = 2400};
     case Gun::Sniper:
-      return {.length = 2.0f, .crackGain = 1.0f, .crackHz = 4000, .crackTau = 0.0025f,
-              .bodyFrom = 120, .bodyTo = 35, .bodySweep = 0.1f, .bodyTau = 0.14f, .bodyGain = 1.0f,
-              .blastGain = 1.2f, .blastTau = 0.08f, .blastCutFrom = 6000, .blastCutTo = 500, .blastCutTime = 0.3f,
-              .tailGain = 0.5f, .tailTau = 0.6f, .tailHz = 700, .drive = 2.2f,
+      return {.length = 2.0f,
+              .crackGain = 1.0f,
+              .crackHz = 4000,
+              .crackTau = 0.0025f,
+              .bodyFrom = 120,
+              .bodyTo = 35,
+              .bodySweep = 0.1f,
+              .bodyTau = 0.14f,
+              .bodyGain = 1.0f,
+              .blastGain = 1.2f,
+              .blastTau = 0.08f,
+              .blastCutFrom = 6000,
+              .blastCutTo = 500,
+              .blastCutTime = 0.3f,
+              .tailGain = 0.5f,
+              .tailTau = 0.6f,
+              .tailHz = 700,
+              .drive = 2.2f,
               .echoTaps = {{0.35f, 0.3f}, {0.8f, 0.15f}, {1.3f, 0.07f}}};
     case Gun::MachineGun:
-      return {.length = 0.4f, .crackGain = 0.7f, .crackHz = 2500, .crackTau = 0.003f,
-              .bodyFrom = 160, .bodyTo = 55, .bodySweep = 0.04f, .bodyTau = 0.05f, .bodyGain = 1.0f,
-              .blastGain = 1.1f, .blastTau = 0.045f, .blastCutFrom = 5000, .blastCutTo = 700, .blastCutTime = 0.08f,
-              .tailGain = 0.3f, .tailTau = 0.1f, .tailHz = 800, .drive = 3.0f, .echoTaps = {},
-              .actionAt = 0.06f, .actionGain = 0.2f, .actionHz = 1600};
+      return {.length = 0.4f,
+              .crackGain = 0.7f,
+              .crackHz = 2500,
+              .crackTau = 0.003f,
+              .bodyFrom = 160,
+              .bodyTo = 55,
+              .bodySweep = 0.04f,
+              .bodyTau = 0.05f,
+              .bodyGain = 1.0f,
+              .blastGain = 1.1f,
+              .blastTau = 0.045f,
+              .blastCutFrom = 5000,
+              .blastCutTo = 700,
+              .blastCutTime = 0.08f,
+              .tailGain = 0.3f,
+              .tailTau = 0.1f,
+              .tailHz = 800,
+              .drive = 3.0f,
+              .echoTaps = {},
+              .actionAt = 0.06f,
+              .actionGain = 0.2f,
+              .actionHz = 1600};
   }
   return specFor(Gun::Pistol);
 }
@@ -67,20 +159,26 @@ Buffer shot(Gun gun) {
   const ShotSpec s = specFor(gun);
   const uint32_t seed = 101 + static_cast<uint32_t>(gun) * 7;
   Buffer out = silence(s.length);
-  mixInto(out, filteredNoise(0.05f, seed, Band::High, 0.7f, [&](float) { return s.crackHz; },
-                             [&](float t) { return expDecay(t, s.crackTau); }),
+  mixInto(out,
+          filteredNoise(
+              0.05f, seed, Band::High, 0.7f, [&](float) { return s.crackHz; },
+              [&](float t) { return expDecay(t, s.crackTau); }),
           0, s.crackGain);
   mixInto(out, thump(s.length, s.bodyFrom, s.bodyTo, s.bodySweep, s.bodyTau), 0, s.bodyGain);
   mixInto(out,
-          filteredNoise(s.length, seed + 1, Band::Low, 0.8f,
-                        [&](float t) { return glide(t, s.blastCutTime, s.blastCutFrom, s.blastCutTo); },
-                        [&](float t) { return attackDecay(t, 0.0005f, s.blastTau); }),
+          filteredNoise(
+              s.length, seed + 1, Band::Low, 0.8f,
+              [&](float t) { return glide(t, s.blastCutTime, s.blastCutFrom, s.blastCutTo); },
+              [&](float t) { return attackDecay(t, 0.0005f, s.blastTau); }),
           0, s.blastGain);
-  mixInto(out, filteredNoise(s.length, seed + 2, Band::Band, 0.9f, [&](float) { return s.tailHz; },
-                             [&](float t) { return attackDecay(t, 0.01f, s.tailTau); }),
+  mixInto(out,
+          filteredNoise(
+              s.length, seed + 2, Band::Band, 0.9f, [&](float) { return s.tailHz; },
+              [&](float t) { return attackDecay(t, 0.01f, s.tailTau); }),
           0, s.tailGain);
   if (s.actionGain > 0)
-    mixInto(out, metalHit(0.08f, {{s.actionHz, 1, 0.012f}, {s.actionHz * 1.63f, 0.6f, 0.008f}}, 0.5f, seed + 3),
+    mixInto(out,
+            metalHit(0.08f, {{s.actionHz, 1, 0.012f}, {s.actionHz * 1.63f, 0.6f, 0.008f}}, 0.5f, seed + 3),
             s.actionAt, s.actionGain);
   normalize(out, 1.f);
   softClip(out, s.drive);
@@ -92,7 +190,8 @@ Buffer shot(Gun gun) {
 Buffer dryClick() {
   Buffer out = silence(0.15f);
   // The hammer falls on an empty chamber: one hard tick and a spring's ring.
-  mixInto(out, metalHit(0.1f, {{3100, 0.5f, 0.006f}, {4700, 0.4f, 0.004f}, {6900, 0.25f, 0.003f}}, 0.8f, 201), 0);
+  mixInto(out, metalHit(0.1f, {{3100, 0.5f, 0.006f}, {4700, 0.4f, 0.004f}, {6900, 0.25f, 0.003f}}, 0.8f, 201),
+          0);
   mixInto(out, metalHit(0.1f, {{1900, 0.1f, 0.02f}}, 0.f, 202), 0.002f);
   mixInto(out, metalHit(0.05f, {{5200, 0.2f, 0.003f}}, 0.3f, 203), 0.035f, 0.4f);
   return out;
@@ -100,8 +199,9 @@ Buffer dryClick() {
 
 namespace {
 Buffer scrape(float seconds, float hzFrom, float hzTo, float q, uint32_t seed) {
-  return filteredNoise(seconds, seed, Band::Band, q, [=](float t) { return glide(t, seconds, hzFrom, hzTo); },
-                       [=](float t) { return bell(t, seconds * 0.35f, seconds); });
+  return filteredNoise(
+      seconds, seed, Band::Band, q, [=](float t) { return glide(t, seconds, hzFrom, hzTo); },
+      [=](float t) { return bell(t, seconds * 0.35f, seconds); });
 }
 }  // namespace
 
@@ -109,7 +209,8 @@ Buffer magazineOut() {
   Buffer out = silence(0.45f);
   mixInto(out, metalHit(0.05f, {{2600, 0.3f, 0.008f}, {4100, 0.2f, 0.005f}}, 0.4f, 211), 0);  // catch pressed
   mixInto(out, scrape(0.12f, 2500, 3500, 3, 212), 0.01f, 0.4f);
-  mixInto(out, metalHit(0.2f, {{1250, 0.5f, 0.03f}, {2650, 0.35f, 0.02f}, {4100, 0.25f, 0.012f}}, 0.6f, 213), 0.13f);
+  mixInto(out, metalHit(0.2f, {{1250, 0.5f, 0.03f}, {2650, 0.35f, 0.02f}, {4100, 0.25f, 0.012f}}, 0.6f, 213),
+          0.13f);
   mixInto(out, thump(0.1f, 300, 200, 0.02f, 0.02f), 0.13f, 0.3f);
   return out;
 }
@@ -118,7 +219,8 @@ Buffer magazineIn() {
   Buffer out = silence(0.4f);
   mixInto(out, scrape(0.08f, 3000, 2000, 3, 221), 0, 0.35f);
   mixInto(out, thump(0.12f, 220, 150, 0.02f, 0.025f), 0.09f, 0.6f);
-  mixInto(out, metalHit(0.2f, {{900, 0.4f, 0.03f}, {1900, 0.3f, 0.02f}, {3300, 0.25f, 0.01f}}, 0.9f, 222), 0.09f);
+  mixInto(out, metalHit(0.2f, {{900, 0.4f, 0.03f}, {1900, 0.3f, 0.02f}, {3300, 0.25f, 0.01f}}, 0.9f, 222),
+          0.09f);
   mixInto(out, metalHit(0.06f, {{4500, 0.3f, 0.006f}}, 0.4f, 223), 0.105f);  // the latch catching
   return out;
 }
@@ -127,8 +229,9 @@ Buffer bolt() {
   Buffer out = silence(0.55f);
   mixInto(out, metalHit(0.06f, {{2000, 0.4f, 0.01f}, {3400, 0.3f, 0.008f}}, 0.5f, 231), 0);
   mixInto(out, scrape(0.11f, 1800, 2600, 4, 232), 0.01f, 0.35f);
-  mixInto(out, metalHit(0.3f, {{1100, 0.6f, 0.05f}, {2300, 0.4f, 0.03f}, {3700, 0.3f, 0.02f}, {5200, 0.2f, 0.01f}},
-                        1.f, 233),
+  mixInto(out,
+          metalHit(0.3f, {{1100, 0.6f, 0.05f}, {2300, 0.4f, 0.03f}, {3700, 0.3f, 0.02f}, {5200, 0.2f, 0.01f}},
+                   1.f, 233),
           0.22f);
   mixInto(out, thump(0.1f, 180, 120, 0.02f, 0.03f), 0.22f, 0.5f);
   return out;
@@ -138,7 +241,8 @@ Buffer slide() {
   Buffer out = silence(0.35f);
   mixInto(out, metalHit(0.05f, {{2500, 0.35f, 0.008f}, {4200, 0.25f, 0.005f}}, 0.5f, 241), 0);
   mixInto(out, scrape(0.06f, 2200, 3200, 3, 242), 0.005f, 0.3f);
-  mixInto(out, metalHit(0.25f, {{1600, 0.5f, 0.03f}, {2900, 0.35f, 0.02f}, {4800, 0.25f, 0.01f}}, 1.f, 243), 0.08f);
+  mixInto(out, metalHit(0.25f, {{1600, 0.5f, 0.03f}, {2900, 0.35f, 0.02f}, {4800, 0.25f, 0.01f}}, 1.f, 243),
+          0.08f);
   return out;
 }
 
@@ -147,9 +251,11 @@ Buffer pump() {
   // Back: the fore-end slides on wood and catches; forward: it slams home.
   mixInto(out, scrape(0.09f, 900, 1400, 2, 251), 0, 0.4f);
   mixInto(out, thump(0.08f, 170, 140, 0.02f, 0.03f), 0.0f, 0.3f);
-  mixInto(out, metalHit(0.15f, {{700, 0.4f, 0.04f}, {1500, 0.3f, 0.025f}, {2600, 0.2f, 0.015f}}, 0.6f, 252), 0.07f);
+  mixInto(out, metalHit(0.15f, {{700, 0.4f, 0.04f}, {1500, 0.3f, 0.025f}, {2600, 0.2f, 0.015f}}, 0.6f, 252),
+          0.07f);
   mixInto(out, scrape(0.07f, 1400, 900, 2, 253), 0.2f, 0.4f);
-  mixInto(out, metalHit(0.2f, {{650, 0.5f, 0.05f}, {1450, 0.35f, 0.03f}, {2700, 0.25f, 0.02f}}, 0.9f, 254), 0.27f);
+  mixInto(out, metalHit(0.2f, {{650, 0.5f, 0.05f}, {1450, 0.35f, 0.03f}, {2700, 0.25f, 0.02f}}, 0.9f, 254),
+          0.27f);
   mixInto(out, thump(0.1f, 150, 110, 0.02f, 0.035f), 0.27f, 0.45f);
   return out;
 }

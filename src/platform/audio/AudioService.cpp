@@ -1,0 +1,135 @@
+#include "platform/audio/AudioService.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gf {
+
+AudioService::AudioService(World& world, std::unique_ptr<AudioBackend> backend)
+    : Service(world), backend_(backend ? std::move(backend) : std::make_unique<SilentAudioBackend>()) {}
+
+AudioService::~AudioService() {
+  for (auto& r : sources_)
+    if (AudioSource* s = r.get()) stopVoices(*s);
+}
+
+void AudioService::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  backend_->setPaused(paused);
+}
+
+void AudioService::setMasterVolume(float volume) {
+  master_ = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 0.f;
+}
+
+AudioListener* AudioService::listener() const {
+  for (auto& r : listeners_)
+    if (AudioListener* l = r.get(); l && l->isActiveAndEnabled()) return l;
+  return nullptr;
+}
+
+namespace {
+float rolloff(const AudioSource& s, float distance) {
+  float lo = std::max(s.minDistance, 0.01f);
+  float hi = std::max(s.maxDistance, lo);
+  float d = std::clamp(distance, lo, hi);
+  if (s.rolloffMode == AudioRolloff::Linear) return hi > lo ? 1.f - (d - lo) / (hi - lo) : 1.f;
+  // The inverse law holds until the far distance, then the level stays put.
+  return lo / d;
+}
+}  // namespace
+
+AudioService::Mix AudioService::mixFor(const AudioSource& s) const {
+  Mix m{s.effectiveVolume(), 0.f};
+  float blend = std::isfinite(s.spatialBlend) ? std::clamp(s.spatialBlend, 0.f, 1.f) : 0.f;
+  AudioListener* l = blend > 0 ? listener() : nullptr;
+  if (!l) return m;
+  glm::vec3 local =
+      l->transform().inverseTransformDirection(s.transform().position() - l->transform().position());
+  float distance = glm::length(local);
+  m.gain *= 1.f + (rolloff(s, distance) - 1.f) * blend;
+  if (distance > 1e-4f) m.pan = std::clamp(local.x / distance, -1.f, 1.f) * blend;
+  return m;
+}
+
+void AudioService::afterLateUpdate() {
+  advance(world().time().unscaledDeltaTime);
+}
+
+void AudioService::advance(float dt) {
+  if (paused_) return;  // time stands still for sound, as it does on the device
+  dt = std::isfinite(dt) ? std::max(dt, 0.f) : 0.f;
+  std::erase_if(sources_, [](const Ref<AudioSource>& r) { return !r; });
+  // A source may start or stop others from nowhere here, but keep to a copy anyway.
+  std::vector<Ref<AudioSource>> now = sources_;
+  for (auto& r : now)
+    if (AudioSource* s = r.get()) updateSource(*s, dt);
+}
+
+void AudioService::updateSource(AudioSource& s, float dt) {
+  if (s.voices_.empty()) return;
+  const int64_t frame = world().time().frameCount;
+  const float speed = std::isfinite(s.pitch) ? std::max(s.pitch, 0.f) : 1.f;
+  const Mix mix = mixFor(s);
+  for (auto& v : s.voices_) {
+    if (v.paused) continue;
+    const double length = v.clip->lengthSeconds();
+    if (v.startedFrame != frame) {
+      v.position += double(dt) * speed;
+      if (v.position >= length) {
+        if (v.looping && length > 0) {
+          v.position = std::fmod(v.position, length);
+        } else {
+          v.finished = true;
+          s.silence(v);
+          continue;
+        }
+      }
+    }
+    const float gain = std::min(1.f, mix.gain * v.volumeScale * master_);
+    if (v.needsRestart) {
+      s.silence(v);
+      v.id = backend_->start(v.clip, v.position, v.looping, gain, mix.pan);
+      v.needsRestart = false;
+    } else if (v.id) {
+      backend_->setMix(v.id, gain, mix.pan);
+    }
+  }
+  std::erase_if(s.voices_, [](const AudioSource::Voice& v) { return v.finished; });
+}
+
+void AudioService::stopVoices(AudioSource& s) {
+  for (auto& v : s.voices_)
+    if (v.id) {
+      backend_->stop(v.id);
+      v.id = 0;
+    }
+}
+
+void AudioService::onComponentAdded(Component& c) {
+  if (c.type().isA(AudioSource::staticType()))
+    sources_.emplace_back(static_cast<AudioSource*>(&c));
+  else if (c.type().isA(AudioListener::staticType()))
+    listeners_.emplace_back(static_cast<AudioListener*>(&c));
+}
+
+void AudioService::onComponentRemoved(Component& c) {
+  if (c.type().isA(AudioSource::staticType())) {
+    auto& s = static_cast<AudioSource&>(c);
+    stopVoices(s);
+    std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return r.get() == &s || !r; });
+  } else if (c.type().isA(AudioListener::staticType())) {
+    std::erase_if(listeners_, [&](const Ref<AudioListener>& r) { return r.get() == &c || !r; });
+  }
+}
+
+}  // namespace gf
