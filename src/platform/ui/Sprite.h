@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Asset.h"
+#include "platform/core/Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+// A 2D picture for images. We draw most of the UI in code, so a sprite is
+// often only a named tint with rounded corners; it may also carry RGBA pixels
+// made in code, or name an image file for the renderer to load.
+class Sprite : public Asset {
+ public:
+  explicit Sprite(std::string name = {}, Color color = {}) : Asset(std::move(name)), color(color) {}
+
+  Color color;
+  float cornerRadius = 0;  // pixels of the drawn rectangle
+  // Optional RGBA8 pixels, row by row from the top.
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+  // Optional image file (PNG) the renderer loads instead.
+  std::string texturePath;
+
+  static std::shared_ptr<Sprite> make(std::string name, Color color = {}) {
+    return std::make_shared<Sprite>(std::move(name), color);
+  }
+};
+
+}  // namespace gf
