@@ -44,6 +44,7 @@ class HealthManager : public gf::Component {
   void refreshReadout();
 
   bool reportedMissingBar_ = false;
+  mutable bool reportedLoop_ = false;
 };
 
 }  // namespace gf::game

@@ -1,0 +1,78 @@
+#include "game/enemies/Health.h"
+
+#include "game/flow/WinLostPopup.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace gf::game {
+namespace {
+
+constexpr std::int32_t kBloodThreshold = 20;
+
+}  // namespace
+
+void Health::reflect(gf::ClassBuilder<Health>& c) {
+  c.field("health", &Health::health)
+      .field("textHealth", &Health::textHealth)
+      .field("filler", &Health::filler)
+      .field("Blood", &Health::Blood)
+      .op("SetDamage", &Health::SetDamage)
+      .op("SetHealthToFull", &Health::SetHealthToFull);
+}
+
+void Health::SetDamage(std::int32_t damage) {
+  health -= damage;
+  if (health == kBloodThreshold) {
+    setBloodOpacity(0.2f);
+  } else if (health < kBloodThreshold) {
+    // 0.24 at 19, fully opaque at 0 and below.
+    setBloodOpacity(static_cast<float>(kBloodThreshold - health) * 0.04f + 0.2f);
+  }
+}
+
+void Health::SetHealthToFull() {
+  health = 100;
+}
+
+void Health::start() {
+  if (gf::Text* t = textHealth.get()) t->text = std::to_string(health) + "%";
+}
+
+void Health::fixedUpdate() {
+  showHealth();
+  // At exactly 20 the overlay keeps what the last blow set.
+  if (health > kBloodThreshold) setBloodOpacity(0);
+  watchPopup();
+}
+
+void Health::showHealth() {
+  if (gf::Text* t = textHealth.get()) t->text = std::to_string(health) + "%";
+  if (gf::Image* img = filler.get()) img->setFillAmount(static_cast<float>(health) / 100.0f);
+}
+
+void Health::setBloodOpacity(float alpha) {
+  if (gf::RawImage* img = Blood.get()) img->color = gf::Color(1, 1, 1, std::clamp(alpha, 0.0f, 1.0f));
+}
+
+void Health::watchPopup() {
+  if (!popup_) popup_ = world().findObjectOfType<WinLostPopup>();
+  WinLostPopup* popup = popup_.get();
+  if (!popup) {
+    if (!reportedMissingPopup_)
+      gf::Log::error("Health: the scene has no WinLostPopup to report the result to");
+    reportedMissingPopup_ = true;
+    return;
+  }
+  if (health <= 0) popup->OnLost();
+  // Also while nothing has been released yet and both totals are 0; the
+  // popup decides whether that is a win.
+  if (popup->TotalEnamyInLevel == popup->TotalKilledEnamy) popup->WinCall();
+}
+
+}  // namespace gf::game

@@ -1,0 +1,132 @@
+#include "game/enemies/HealthManager.h"
+
+#include "game/enemies/HealthText.h"
+#include "game/enemies/Helthbar.h"
+#include "game/flow/EnemySpawner.h"
+#include "game/flow/Level_Controller.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <unordered_set>
+
+namespace gf::game {
+namespace {
+
+constexpr const char* kHealthTextPath = "UI/InGameUI/CharacterStatus/HealthText";
+
+}  // namespace
+
+void HealthManager::reflect(gf::ClassBuilder<HealthManager>& c) {
+  c.field("health", &HealthManager::health)
+      .field("isPlayer", &HealthManager::isPlayer)
+      .field("removeColliderOnDeath", &HealthManager::removeColliderOnDeath)
+      .field("referer", &HealthManager::referer)
+      .field("damageFactor", &HealthManager::damageFactor)
+      .field("healthText", &HealthManager::healthText)
+      .field("animator", &HealthManager::animator)
+      .property("IsDead", [](HealthManager& h) { return gf::Value{h.IsDead()}; })
+      .op("ApplyDamage", &HealthManager::ApplyDamage)
+      .op("SetHealth", &HealthManager::SetHealth);
+}
+
+const HealthManager* HealthManager::chainEnd() const {
+  // A designer can point zones at each other by mistake; a loop has no end,
+  // so it takes no damage instead of hanging the frame.
+  const HealthManager* c = this;
+  std::unordered_set<const HealthManager*> seen;
+  while (const HealthManager* next = c->referer.get()) {
+    if (!seen.insert(c).second) {
+      if (!reportedLoop_)
+        gf::Log::errorf("HealthManager on '{}': the referer chain loops back on itself", gameObject().path());
+      reportedLoop_ = true;
+      return nullptr;
+    }
+    c = next;
+  }
+  return c;
+}
+
+HealthManager* HealthManager::chainEnd() {
+  return const_cast<HealthManager*>(std::as_const(*this).chainEnd());
+}
+
+bool HealthManager::IsDead() const {
+  const HealthManager* end = chainEnd();
+  return end && end->health <= 0;
+}
+
+void HealthManager::ApplyDamage(float damage) {
+  HealthManager* end = chainEnd();
+  if (!end || end->health <= 0) return;
+  // Every link scales the damage, the end included.
+  for (HealthManager* c = this;; c = c->referer.get()) {
+    damage *= c->damageFactor;
+    if (c == end) break;
+  }
+  end->health -= damage;
+  if (end->health > 0) return;
+  end->die();
+}
+
+void HealthManager::SetHealth(float newHealth) {
+  health = newHealth;
+}
+
+void HealthManager::die() {
+  health = 0;
+  if (!isPlayer) {
+    if (EnemySpawner* spawner = EnemySpawner::instance.get())
+      ++spawner->Enemy_Kill_Counter;
+    else
+      gf::Log::errorf("HealthManager on '{}' died but there is no EnemySpawner.instance to count the kill",
+                      gameObject().path());
+  }
+  if (gf::Animator* a = animator.get()) a->setTrigger("Dead");
+  if (removeColliderOnDeath) switchOffColliders();
+  if (Level_Controller* controller = Level_Controller::instace.get())
+    startRoutine(controller->Check_Level_Complete());
+  else
+    gf::Log::errorf("HealthManager on '{}' died but there is no Level_Controller.instace to check completion",
+                    gameObject().path());
+}
+
+void HealthManager::switchOffColliders() {
+  for (gf::Collider* c : gameObject().getComponents<gf::Collider>()) c->setEnabled(false);
+  for (gf::Collider* c : gameObject().getComponentsInChildren<gf::Collider>(true)) c->setEnabled(false);
+}
+
+void HealthManager::start() {
+  animator = getComponent<gf::Animator>();
+  if (!isPlayer) return;
+  gf::GameObject* label = world().find(kHealthTextPath);
+  gf::Text* text = label ? label->getComponent<gf::Text>() : nullptr;
+  if (text)
+    healthText = text;
+  else
+    gf::Log::errorf("HealthManager: the player's health label '{}' is missing", kHealthTextPath);
+}
+
+void HealthManager::update() {
+  if (healthText) refreshReadout();
+}
+
+void HealthManager::refreshReadout() {
+  const std::string value = formatHealth(health);
+  healthText->text = "HP: " + value;
+  Helthbar* bar = Helthbar::instance.get();
+  if (!bar) {
+    if (!reportedMissingBar_)
+      gf::Log::error("HealthManager: there is no Helthbar.instance to show the health");
+    reportedMissingBar_ = true;
+    return;
+  }
+  if (gf::Image* img = bar->HelthImg.get()) img->setFillAmount(health / 100.0f);
+  if (gf::Text* per = bar->Helth_Per.get()) per->text = value + "%";
+}
+
+}  // namespace gf::game
