@@ -1,0 +1,371 @@
+#include "platform/render/ModelDef.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace gf {
+namespace {
+
+using nlohmann::json;
+
+// Reads [x, y, z] (or a single number for all three).
+bool readVec3(const json& j, glm::vec3& out) {
+  if (j.is_number()) {
+    out = glm::vec3(j.get<float>());
+    return true;
+  }
+  if (!j.is_array() || j.size() != 3) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (!j[i].is_number()) return false;
+    out[i] = j[i].get<float>();
+  }
+  return true;
+}
+
+bool readColor(const json& j, Color& out) {
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
+  float c[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return false;
+    c[i] = j[i].get<float>();
+  }
+  out = {c[0], c[1], c[2], c[3]};
+  return true;
+}
+
+struct ParseError {
+  std::string what;
+};
+
+glm::vec3 vec3At(const json& obj, const char* key, glm::vec3 fallback, const std::string& where) {
+  if (!obj.contains(key)) return fallback;
+  glm::vec3 v;
+  if (!readVec3(obj[key], v)) throw ParseError{where + ": \"" + key + "\" must be a number or [x, y, z]"};
+  return v;
+}
+
+std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where) {
+  auto floats = [&](const char* key, size_t n) {
+    const json& v = s[key];
+    std::vector<float> out;
+    if (v.is_number() && n == 1) return std::vector<float>{v.get<float>()};
+    if (!v.is_array() || v.size() != n)
+      throw ParseError{where + ": \"" + key + "\" needs " + std::to_string(n) + " numbers"};
+    for (const json& x : v) {
+      if (!x.is_number()) throw ParseError{where + ": \"" + key + "\" needs numbers"};
+      out.push_back(x.get<float>());
+    }
+    return out;
+  };
+  if (s.contains("box")) return meshes::box(vec3At(s, "box", {}, where));
+  if (s.contains("sphere")) {
+    const int seg = s.value("segments", 8);
+    return meshes::sphere(floats("sphere", 1)[0], seg, std::max(seg / 2 + 1, 3));
+  }
+  if (s.contains("capsule")) {
+    auto v = floats("capsule", 2);
+    return meshes::capsule(v[0], v[1], s.value("segments", 8));
+  }
+  if (s.contains("cylinder")) {
+    auto v = floats("cylinder", 2);
+    return meshes::cylinder(v[0], v[1], s.value("segments", 8));
+  }
+  if (s.contains("cone")) {
+    auto v = floats("cone", 3);
+    return meshes::frustum(v[0], v[1], v[2], s.value("segments", 8));
+  }
+  throw ParseError{where + ": a shape needs one of box, sphere, capsule, cylinder, cone"};
+}
+
+// A member that must be an array or an object, or an empty one when absent.
+const json& member(const json& obj, const char* key, bool wantArray, const std::string& where) {
+  static const json emptyArray = json::array();
+  static const json emptyObject = json::object();
+  auto it = obj.find(key);
+  if (it == obj.end()) return wantArray ? emptyArray : emptyObject;
+  if (wantArray ? !it->is_array() : !it->is_object())
+    throw ParseError{where + ": \"" + key + "\" must be " + (wantArray ? "an array" : "an object")};
+  return *it;
+}
+
+glm::quat eulerQuat(glm::vec3 degrees) {
+  return quatFromEuler(degrees);
+}
+
+}  // namespace
+
+int ModelDef::partIndex(const std::string& partName) const {
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (parts[i].name == partName) return static_cast<int>(i);
+  return -1;
+}
+
+int ModelDef::addPart(ModelPart part) {
+  if (part.parent >= static_cast<int>(parts.size())) part.parent = -1;
+  parts.push_back(std::move(part));
+  return static_cast<int>(parts.size()) - 1;
+}
+
+void ModelDef::setClip(const std::string& state, PoseClip clip) {
+  std::stable_sort(clip.keys.begin(), clip.keys.end(),
+                   [](const PoseKey& a, const PoseKey& b) { return a.time < b.time; });
+  for (PoseKey& k : clip.keys) {
+    k.time = std::clamp(k.time, 0.f, 1.f);
+    k.rotations.resize(parts.size(), glm::vec3(0));
+  }
+  clips_[state] = std::move(clip);
+}
+
+const PoseClip* ModelDef::findClip(const std::string& state) const {
+  auto lookup = [&](const std::string& n) -> const PoseClip* {
+    auto it = clips_.find(n);
+    return it == clips_.end() ? nullptr : &it->second;
+  };
+  auto viaAlias = [&](const std::string& n) -> const PoseClip* {
+    auto it = aliases_.find(n);
+    return it == aliases_.end() ? nullptr : lookup(it->second);
+  };
+  const size_t dot = state.rfind('.');
+  const std::string shortName = dot == std::string::npos ? state : state.substr(dot + 1);
+  for (const std::string& n : {state, shortName}) {
+    if (const PoseClip* c = lookup(n)) return c;
+    if (const PoseClip* c = viaAlias(n)) return c;
+  }
+  return fallback_.empty() ? nullptr : lookup(fallback_);
+}
+
+std::vector<std::string> ModelDef::clipNames() const {
+  std::vector<std::string> out;
+  for (const auto& [n, c] : clips_) out.push_back(n);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+Pose ModelDef::restPose() const {
+  Pose p;
+  p.rotations.assign(parts.size(), glm::quat(1, 0, 0, 0));
+  return p;
+}
+
+Pose ModelDef::sample(const PoseClip* clip, float normalizedTime) const {
+  Pose p = restPose();
+  if (!clip || clip->keys.empty()) return p;
+  const std::vector<PoseKey>& keys = clip->keys;
+  if (!std::isfinite(normalizedTime)) normalizedTime = 0;
+
+  const PoseKey* a = &keys.front();
+  const PoseKey* b = a;
+  float w = 0;
+  if (clip->loop) {
+    const float phase = normalizedTime - std::floor(normalizedTime);
+    if (phase < keys.front().time || phase >= keys.back().time) {
+      // Wrap from the last key over the end of the cycle to the first.
+      a = &keys.back();
+      b = &keys.front();
+      const float span = 1 - a->time + b->time;
+      const float into = phase >= a->time ? phase - a->time : phase + 1 - a->time;
+      w = span > 1e-6f ? into / span : 0;
+    } else {
+      for (size_t i = 0; i + 1 < keys.size(); ++i)
+        if (phase < keys[i + 1].time) {
+          a = &keys[i];
+          b = &keys[i + 1];
+          const float span = b->time - a->time;
+          w = span > 1e-6f ? (phase - a->time) / span : 0;
+          break;
+        }
+    }
+  } else {
+    const float t = std::clamp(normalizedTime, 0.f, 1.f);
+    if (t >= keys.back().time) {
+      a = b = &keys.back();
+    } else {
+      for (size_t i = 0; i + 1 < keys.size(); ++i)
+        if (t < keys[i + 1].time) {
+          a = &keys[i];
+          b = &keys[i + 1];
+          const float span = b->time - a->time;
+          w = span > 1e-6f ? std::max(t - a->time, 0.f) / span : 0;
+          break;
+        }
+    }
+  }
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const glm::vec3 ra = i < a->rotations.size() ? a->rotations[i] : glm::vec3(0);
+    const glm::vec3 rb = i < b->rotations.size() ? b->rotations[i] : glm::vec3(0);
+    p.rotations[i] = eulerQuat(ra + (rb - ra) * w);
+  }
+  p.rootOffset = a->rootOffset + (b->rootOffset - a->rootOffset) * w;
+  return p;
+}
+
+void ModelDef::partMatrices(const Pose& pose, std::vector<glm::mat4>& out) const {
+  out.resize(parts.size());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const ModelPart& part = parts[i];
+    const glm::quat r = i < pose.rotations.size() ? pose.rotations[i] : glm::quat(1, 0, 0, 0);
+    glm::vec3 joint = part.joint;
+    if (part.parent < 0) joint += pose.rootOffset;
+    const glm::mat4 local = glm::translate(glm::mat4(1), joint) * glm::mat4_cast(r);
+    // Parents always come first, so their matrices are ready.
+    out[i] = part.parent >= 0 && part.parent < static_cast<int>(i) ? out[part.parent] * local : local;
+  }
+}
+
+std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& error) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "not a JSON object";
+    return nullptr;
+  }
+  try {
+    auto model = std::make_shared<ModelDef>(doc.value("name", std::string("model")));
+    std::map<std::string, std::shared_ptr<Material>> materials;
+    if (doc.contains("materials")) {
+      if (!doc["materials"].is_object()) throw ParseError{"\"materials\" must be an object"};
+      for (const auto& [name, m] : doc["materials"].items()) {
+        auto mat = std::make_shared<Material>(name);
+        if (m.contains("albedo") && !readColor(m["albedo"], mat->albedo))
+          throw ParseError{"material " + name + ": bad \"albedo\""};
+        if (m.contains("emissive") && !readColor(m["emissive"], mat->emissive))
+          throw ParseError{"material " + name + ": bad \"emissive\""};
+        const std::string shading = m.value("shading", std::string("flat"));
+        if (shading != "flat" && shading != "smooth")
+          throw ParseError{"material " + name + ": shading is \"flat\" or \"smooth\""};
+        mat->shading = shading == "smooth" ? Shading::Smooth : Shading::Flat;
+        materials[name] = mat;
+      }
+    }
+    if (!doc.contains("parts") || !doc["parts"].is_array() || doc["parts"].empty())
+      throw ParseError{"\"parts\" must be a non-empty array"};
+    for (const json& p : doc["parts"]) {
+      ModelPart part;
+      part.name = p.value("name", std::string());
+      if (part.name.empty()) throw ParseError{"every part needs a \"name\""};
+      if (model->partIndex(part.name) >= 0) throw ParseError{"part " + part.name + " appears twice"};
+      const std::string parent = p.value("parent", std::string());
+      if (!parent.empty()) {
+        part.parent = model->partIndex(parent);
+        if (part.parent < 0)
+          throw ParseError{"part " + part.name + ": parent " + parent + " must come before it"};
+      }
+      part.joint = vec3At(p, "joint", glm::vec3(0), "part " + part.name);
+      std::vector<meshes::MeshPart> pieces;
+      for (const json& s : member(p, "shapes", true, "part " + part.name)) {
+        const std::string where = "part " + part.name;
+        meshes::MeshPart piece;
+        piece.mesh = shapeMesh(s, where);
+        const glm::vec3 at = vec3At(s, "at", glm::vec3(0), where);
+        const glm::vec3 rot = vec3At(s, "rotate", glm::vec3(0), where);
+        piece.transform = glm::translate(glm::mat4(1), at) * glm::mat4_cast(eulerQuat(rot));
+        if (s.contains("color") && !readColor(s["color"], piece.tint))
+          throw ParseError{where + ": bad \"color\""};
+        pieces.push_back(piece);
+      }
+      if (!pieces.empty()) {
+        part.mesh = meshes::compound(pieces);
+        part.mesh->name = model->name + "/" + part.name;
+      }
+      if (p.contains("material")) {
+        auto it = materials.find(p["material"].get<std::string>());
+        if (it == materials.end()) throw ParseError{"part " + part.name + ": unknown material"};
+        part.material = it->second;
+      }
+      model->addPart(std::move(part));
+    }
+    if (doc.contains("clips")) {
+      if (!doc["clips"].is_object()) throw ParseError{"\"clips\" must be an object"};
+      for (const auto& [state, c] : doc["clips"].items()) {
+        PoseClip clip;
+        clip.loop = c.value("loop", true);
+        for (const json& k : member(c, "keys", true, "clip " + state)) {
+          PoseKey key;
+          key.time = k.value("t", 0.f);
+          key.rotations.assign(model->parts.size(), glm::vec3(0));
+          key.rootOffset = vec3At(k, "root", glm::vec3(0), "clip " + state);
+          for (const auto& [joint, euler] : member(k, "joints", false, "clip " + state).items()) {
+            const int idx = model->partIndex(joint);
+            if (idx < 0) throw ParseError{"clip " + state + ": unknown joint " + joint};
+            if (!readVec3(euler, key.rotations[idx]))
+              throw ParseError{"clip " + state + ": joint " + joint + " needs [x, y, z] degrees"};
+          }
+          clip.keys.push_back(std::move(key));
+        }
+        if (clip.keys.empty()) throw ParseError{"clip " + state + " has no keys"};
+        model->setClip(state, std::move(clip));
+      }
+    }
+    for (const auto& [state, target] : member(doc, "aliases", false, "model").items()) {
+      if (!target.is_string() || !model->hasClip(target.get<std::string>()))
+        throw ParseError{"alias " + state + " names no clip"};
+      model->setAlias(state, target.get<std::string>());
+    }
+    if (doc.contains("fallback")) {
+      const std::string fb = doc["fallback"].get<std::string>();
+      if (!model->hasClip(fb)) throw ParseError{"fallback clip " + fb + " does not exist"};
+      model->setFallback(fb);
+    }
+    return model;
+  } catch (const ParseError& e) {
+    error = e.what;
+  } catch (const json::exception& e) {
+    error = e.what();
+  }
+  return nullptr;
+}
+
+std::shared_ptr<ModelDef> ModelDef::load(const std::string& path, std::string& error) {
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read " + path;
+    return nullptr;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  auto model = parse(ss.str(), error);
+  if (!model) error = path + ": " + error;
+  return model;
+}
+
+namespace {
+struct LibraryState {
+  std::mutex mutex;
+  std::string directory = std::string(GF_ASSET_DIR) + "/render/models";
+  std::map<std::string, std::shared_ptr<ModelDef>> cache;
+};
+LibraryState& library() {
+  static LibraryState s;
+  return s;
+}
+}  // namespace
+
+std::shared_ptr<ModelDef> ModelLibrary::get(const std::string& name) {
+  LibraryState& lib = library();
+  std::lock_guard lock(lib.mutex);
+  if (auto it = lib.cache.find(name); it != lib.cache.end()) return it->second;
+  std::string error;
+  auto model = ModelDef::load(lib.directory + "/" + name + ".json", error);
+  if (!model) Log::errorf("Model {} is unusable: {}", name, error);
+  // A failed load is remembered too, so the error is said once.
+  lib.cache[name] = model;
+  return model;
+}
+
+void ModelLibrary::setDirectory(const std::string& dir) {
+  LibraryState& lib = library();
+  std::lock_guard lock(lib.mutex);
+  lib.directory = dir;
+  lib.cache.clear();
+}
+
+}  // namespace gf

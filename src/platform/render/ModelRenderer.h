@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/render/ModelDef.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+// Draws an articulated model posed from the animation state of its object
+// (or the nearest parent with an animator or a clip player): the state's
+// name picks the model's pose clip and its normalised time the phase. Pose
+// changes blend over `blendSeconds`. Without an animator the model plays
+// `state` on its own, one cycle per `cycleSeconds`.
+class ModelRenderer : public Component {
+  GF_COMPONENT(ModelRenderer, Component)
+ public:
+  std::shared_ptr<ModelDef> model;
+  std::string state = "Idle";
+  float cycleSeconds = 1;
+  float blendSeconds = 0.15f;
+  bool castShadows = true;
+
+  void lateUpdate() override;
+
+  // What the last lateUpdate chose, for tests and the inspector.
+  const std::string& playingState() const { return playing_; }
+  float playingTime() const { return playingTime_; }
+  // Model-space part matrices of the current pose.
+  const std::vector<glm::mat4>& partMatrices() const { return matrices_; }
+  // Poses the model now at a given state and time, without blending.
+  void poseNow(const std::string& stateName, float normalizedTime);
+  // Poses a model that has not been through a lateUpdate yet (just created).
+  void ensurePosed();
+
+  static void reflect(ClassBuilder<ModelRenderer>& c);
+
+ private:
+  void readAnimationState(std::string& name, float& normalizedTime);
+  std::string playing_;
+  float playingTime_ = 0;
+  float ownTime_ = 0;
+  Pose current_;
+  Pose from_;
+  float blendLeft_ = 0;
+  std::vector<glm::mat4> matrices_;
+};
+
+}  // namespace gf

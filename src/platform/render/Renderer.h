@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/Service.h"
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gf {
+
+struct RendererOptions {
+  bool offscreen = false;  // no window: an offscreen surface of width × height
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  int frameCap = 0;  // frames per second; 0 leaves pacing to vsync
+  std::string title = "Gravefire";
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int lights = 0;
+  int particles = 0;
+  int uiQuads = 0;
+  double buildMs = 0;  // CPU time spent building the draw lists
+  double frameMs = 0;  // CPU time of the whole draw, including the GPU wait of a read-back
+};
+
+// Draws the world through its main camera: the 3D pass (meshes, models,
+// lights with one shadowed directional light, fog), particles, then the UI
+// of every canvas on top. Window or offscreen; a renderer that failed to
+// start (no display, no GL 3.3) says so in error() and draws nothing.
+//
+// Windowed, beforeFrame() pumps the window's events: a quit request ends the
+// world's loop, F11 toggles fullscreen, focus changes go to the focus
+// handler, and every event goes to the event handler (the input device).
+class Renderer : public Service {
+ public:
+  Renderer(World& world, RendererOptions options = {});
+  ~Renderer() override;
+
+  bool ok() const;
+  const std::string& error() const;
+  const RendererOptions& options() const;
+
+  void beforeFrame() override;
+  void draw() override;
+
+  // Renders the current state of the world and saves it as a PNG. False,
+  // with the reason, when there is no context or the file cannot be written.
+  bool screenshot(const std::string& path, std::string& why);
+  // The last rendered frame as RGBA rows from the top (for tests).
+  bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height);
+
+  // `event` points at an SDL_Event, valid for the call only.
+  void setEventHandler(std::function<void(const void* event)> handler);
+  void setFocusHandler(std::function<void(bool focused)> handler);
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+
+  glm::ivec2 drawableSize() const;
+  const RenderStats& stats() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace gf
