@@ -77,7 +77,8 @@ class AnimatorController : public Asset {
 
   // ---- building in code
   AnimatorState& addState(const std::string& name, float length, bool loop);
-  AnimatorParameter& addParameter(const std::string& name, AnimatorParameterType type, float defaultValue = 0);
+  AnimatorParameter& addParameter(const std::string& name, AnimatorParameterType type,
+                                  float defaultValue = 0);
   AnimatorTransition& addTransition(const std::string& from, const std::string& to);
   AnimatorTransition& addAnyStateTransition(const std::string& to);
 

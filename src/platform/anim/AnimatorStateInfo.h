@@ -18,9 +18,7 @@ struct AnimatorStateInfo {
 
   bool valid() const { return !fullName.empty(); }
   // Full or short name.
-  bool isName(const std::string& name) const {
-    return valid() && (name == fullName || name == shortName);
-  }
+  bool isName(const std::string& name) const { return valid() && (name == fullName || name == shortName); }
   // Where a pose is taken from, 0..1: the fraction of the current loop, or
   // the end once a non-looping state has finished.
   float phase() const;
