@@ -1,10 +1,23 @@
 #include "GameApp.h"
 
+#include "platform/anim/AnimationService.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/LocalAdProvider.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputService.h"
+#include "platform/nav/NavMeshService.h"
+#include "platform/particles/ParticleService.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/ui/UiService.h"
 
 #if __has_include("content/Scenes.h")
 #include "content/Scenes.h"
@@ -13,6 +26,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,20 +51,62 @@ struct Options {
 };
 
 std::filesystem::path defaultProfileDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "gravefire";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "gravefire";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "gravefire";
   return std::filesystem::current_path() / "gravefire-profile";
 }
 
-void addServices(World& world, const Options& opt) {
-  (void)world;
-  (void)opt;
+struct Services {
+  InputService* input = nullptr;
+  UiService* ui = nullptr;
+  AudioService* audio = nullptr;
+  Renderer* renderer = nullptr;  // null headless
+};
+
+// Services run their frame hooks in the order they are added: input first
+// (the UI reads it), simulation next, sound and drawing last.
+Services addServices(World& world, const Options& opt, const std::filesystem::path& profileDir) {
+  Services s;
+  s.input =
+      &world.addService<InputService>(InputBindings::loadOrDefaults(profileDir / InputBindings::kFileName));
+  AppSettings app;
+  app.headless = opt.headless || opt.offscreen;
+  world.addService<AppServices>(app);
+  world.addService<LocalAdProvider>();
+  world.addService<PhysicsWorld>();
+  world.addService<NavMeshService>();
+  world.addService<AnimationService>();
+  world.addService<ParticleService>();
+  s.ui = &world.addService<UiService>();
+  s.audio = &world.addService<AudioService>(openAudioBackend(!opt.headless && !opt.offscreen));
+  world.addService<RenderSettings>();
+  if (!opt.headless) {
+    RendererOptions ro;
+    ro.offscreen = opt.offscreen;
+    s.renderer = &world.addService<Renderer>(ro);
+  }
+  return s;
 }
 
-int runScript(World& world, const Options& opt) {
+ScriptHooks scriptHooks(World& world, const Services& s) {
   ScriptHooks hooks;
   hooks.freshProfile = [] { prefs().deleteAll(); };
+  hooks.press = [in = s.input](const std::string& n) { in->press(n); };
+  hooks.hold = [in = s.input](const std::string& n) { in->hold(n); };
+  hooks.release = [in = s.input](const std::string& n) { in->release(n); };
+  hooks.axis = [in = s.input](const std::string& n, float x, float y) { in->setAxis(n, x, y); };
+  hooks.click = [ui = s.ui](GameObject& g, std::string& why) { return ui->click(g, why); };
+  if (s.renderer)
+    hooks.screenshot = [r = s.renderer](const std::string& file, std::string& why) {
+      return r->screenshot(file, why);
+    };
+  return hooks;
+}
+
+int runScript(World& world, const Options& opt, const Services& services) {
+  ScriptHooks hooks = scriptHooks(world, services);
   ScriptRunner runner(world, std::move(hooks), std::cout);
   int failures;
   if (opt.script == "-") {
@@ -65,6 +122,39 @@ int runScript(World& world, const Options& opt) {
   return failures == 0 ? 0 : 1;
 }
 
+// Windowed, frames take the time they really took (a stalled frame simulates
+// at most the world's maximum step); headless and offscreen runs use the
+// fixed frame time so that they replay exactly.
+int runLoop(World& world, const Options& opt, const Services& s) {
+  const bool realTime = s.renderer && !opt.offscreen;
+  const long frames = opt.frames >= 0 ? opt.frames : (realTime ? -1 : (opt.screenshot.empty() ? 0 : -1));
+  bool shotTaken = opt.screenshot.empty();
+  auto last = std::chrono::steady_clock::now();
+  int code = 0;
+  for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) {
+    float dt = opt.frameTime;
+    if (realTime) {
+      const auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    world.step(dt);
+    if (!shotTaken && world.time().time >= std::max(0.0, opt.screenshotAt)) {
+      shotTaken = true;
+      std::string why;
+      if (!s.renderer) {
+        std::fprintf(stderr, "gravefire: --screenshot needs a window or --offscreen\n");
+        code = 1;
+      } else if (!s.renderer->screenshot(opt.screenshot, why)) {
+        std::fprintf(stderr, "gravefire: screenshot failed: %s\n", why.c_str());
+        code = 1;
+      }
+      if (!realTime) break;
+    }
+  }
+  return code;
+}
+
 }  // namespace
 
 int runGame(int argc, char** argv) {
@@ -77,8 +167,10 @@ int runGame(int argc, char** argv) {
   app.add_option("--profile", opt.profileDir, "Directory of the preference store");
   app.add_option("--scene", opt.scene, "First scene to load");
   app.add_option("--screenshot", opt.screenshot, "Save a PNG of the frame at --at seconds");
-  app.add_option("--at", opt.screenshotAt, "Seconds of game time for --screenshot")->check(CLI::NonNegativeNumber);
-  app.add_option("--frames", opt.frames, "Headless: stop after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--at", opt.screenshotAt, "Seconds of game time for --screenshot")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", opt.frames, "Headless: stop after this many frames")
+      ->check(CLI::NonNegativeNumber);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -86,7 +178,8 @@ int runGame(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
 
-  const std::filesystem::path profile = opt.profileDir.empty() ? defaultProfileDir() : std::filesystem::path(opt.profileDir);
+  const std::filesystem::path profile =
+      opt.profileDir.empty() ? defaultProfileDir() : std::filesystem::path(opt.profileDir);
   std::string error;
   auto store = PreferenceStore::open(profile, error);
   if (!store) {
@@ -99,7 +192,13 @@ int runGame(int argc, char** argv) {
   int code = 0;
   {
     World world;
-    addServices(world, opt);
+    const Services services = addServices(world, opt, profile);
+    if (services.renderer && !services.renderer->ok()) {
+      std::fprintf(stderr, "gravefire: cannot draw: %s (try --headless)\n",
+                   services.renderer->error().c_str());
+      setCurrentPrefs(nullptr);
+      return 1;
+    }
 #ifdef GF_HAVE_CONTENT
     content::registerGameScenes(world);
 #endif
@@ -110,10 +209,9 @@ int runGame(int argc, char** argv) {
     }
     world.loadSceneNow(opt.scene);
     if (!opt.script.empty()) {
-      code = runScript(world, opt);
+      code = runScript(world, opt, services);
     } else {
-      const long frames = opt.frames >= 0 ? opt.frames : (opt.headless ? 0 : -1);
-      for (long i = 0; (frames < 0 || i < frames) && !world.quitRequested(); ++i) world.step(opt.frameTime);
+      code = runLoop(world, opt, services);
     }
   }
   store->save();

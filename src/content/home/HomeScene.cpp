@@ -1,6 +1,8 @@
 #include "content/home/HomeScene.h"
 
 #include "content/LevelData.h"
+#include "game/ads/AdmobController.h"
+#include "game/flow/DDOL.h"
 #include "game/menus/Guns_Level_Controller.h"
 #include "game/menus/Level_Menu.h"
 #include "game/profile/First_Time_Player_Setting.h"
@@ -10,15 +12,18 @@ namespace gf::content {
 
 void buildHomeScene(World& world) {
   using namespace gf::game;
-  auto& profile = world.createObject("FirstTimeSetting");
-  profile.addComponent<First_Time_Player_Setting>();
-  auto& upgrades = world.createObject("GunsLevelController");
-  upgrades.addComponent<Guns_Level_Controller>();
+  world.createObject("DDOL").addComponent<DDOL>();
 
-  auto& map = world.createObject("LevelMenu");
-  auto* menu = map.addComponent<Level_Menu>();
+  // The upgrade controller must exist before the first-run set-up starts: the
+  // set-up writes the gun stat records through it.
+  world.createObject("GunsLevelController").addComponent<Guns_Level_Controller>();
+  world.createObject("FirstTimeSetting").addComponent<First_Time_Player_Setting>();
+
+  auto* menu = world.createObject("LevelMenu").addComponent<Level_Menu>();
   menu->Coins_Gift = levelData().Coins_Gift;
   menu->Lifes = levelData().Lifes;
+
+  world.createObject("AdmobController").addComponent<AdmobController>();
 }
 
 }  // namespace gf::content
