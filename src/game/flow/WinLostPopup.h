@@ -55,8 +55,9 @@ class WinLostPopup : public gf::Component {
   static void reflect(gf::ClassBuilder<WinLostPopup>& c);
 
  private:
-  static gf::Routine winAfterDelay(gf::Ref<WinLostPopup> self);
   void requestAdOnce();
+  void freezeTime(bool frozen);
+  bool frozeTime_ = false;
 };
 
 }  // namespace gf::game

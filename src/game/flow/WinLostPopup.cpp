@@ -1,0 +1,174 @@
+#include "game/flow/WinLostPopup.h"
+
+#include "game/flow/FlowCalls.h"
+#include "game/flow/Level_Controller.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace gf::game {
+
+void WinLostPopup::reflect(gf::ClassBuilder<WinLostPopup>& c) {
+  c.field("winObj", &WinLostPopup::winObj);
+  c.field("lostObj", &WinLostPopup::lostObj);
+  c.field("pausePopup", &WinLostPopup::pausePopup);
+  c.field("TotalKilledEnamy", &WinLostPopup::TotalKilledEnamy);
+  c.field("TotalEnamyInLevel", &WinLostPopup::TotalEnamyInLevel);
+  c.field("targetText", &WinLostPopup::targetText);
+  c.field("LevelText_Failed", &WinLostPopup::LevelText_Failed);
+  c.field("M_off", &WinLostPopup::M_off);
+  c.field("S_off", &WinLostPopup::S_off);
+  c.field("CoinPopup", &WinLostPopup::CoinPopup);
+  c.field("BombPopup", &WinLostPopup::BombPopup);
+  c.field("healthPopup", &WinLostPopup::healthPopup);
+  c.field("isShowing", &WinLostPopup::isShowing);
+  c.field("once", &WinLostPopup::once);
+  c.op("WinCall", &WinLostPopup::WinCall);
+  c.op("OnLost", &WinLostPopup::OnLost);
+  c.op("OnClk_Sound_Music_Options", &WinLostPopup::OnClk_Sound_Music_Options);
+  c.op("HomeClick", &WinLostPopup::HomeClick);
+  c.op("NextClick", &WinLostPopup::NextClick);
+  c.op("TryAgainClick", &WinLostPopup::TryAgainClick);
+  c.op("OpenCoinShop", &WinLostPopup::OpenCoinShop);
+  c.op("CloseCoinShop", &WinLostPopup::CloseCoinShop);
+  c.op("OpenBombPopup", &WinLostPopup::OpenBombPopup);
+  c.op("CloseBombPopup", &WinLostPopup::CloseBombPopup);
+  c.op("OpenHealthPopup", &WinLostPopup::OpenHealthPopup);
+  c.op("CloseHealthPopup", &WinLostPopup::CloseHealthPopup);
+  c.op("BuyBombClick", &WinLostPopup::BuyBombClick);
+  c.op("BuyHealthClick", &WinLostPopup::BuyHealthClick);
+}
+
+namespace {
+void setActive(const gf::ObjRef& object, bool active) {
+  if (gf::GameObject* g = object.get()) g->setActive(active);
+}
+void addToStore(const char* key, int amount) {
+  gf::prefs().setInt(key, gf::prefs().getInt(key) + amount);
+}
+}  // namespace
+
+void WinLostPopup::update() {
+  setLabel(targetText,
+           "Target: " + std::to_string(TotalKilledEnamy) + "/" + std::to_string(TotalEnamyInLevel));
+  setActive(M_off, gf::prefs().getInt("Music") == 1);
+  setActive(S_off, gf::prefs().getInt("Sound") == 1);
+}
+
+void WinLostPopup::onDestroy() {
+  // Leaving the scene with a shop panel open must not leave the game frozen.
+  if (frozeTime_) freezeTime(false);
+}
+
+void WinLostPopup::freezeTime(bool frozen) {
+  world().time().timeScale = frozen ? 0.f : 1.f;
+  frozeTime_ = frozen;
+}
+
+void WinLostPopup::requestAdOnce() {
+  if (once) return;
+  once = true;
+  requestInterstitialAfterDraw();
+}
+
+void WinLostPopup::WinCall() {
+  startRoutine(OnWin());
+}
+
+gf::Routine WinLostPopup::OnWin() {
+  co_await gf::WaitSeconds{1.5f};
+  requestAdOnce();
+  if (TotalKilledEnamy <= 0 || isShowing) co_return;
+  isShowing = true;
+  setActive(winObj, true);
+  addToStore("Doller", 100);
+  addToStore("LIFE", 1);
+}
+
+void WinLostPopup::OnLost() {
+  requestAdOnce();
+  setLabel(LevelText_Failed, "Level: " + std::to_string(gf::prefs().getInt("Level")));
+  setActive(lostObj, true);
+}
+
+void WinLostPopup::OnClk_Sound_Music_Options(std::string s) {
+  playEffect(0);
+  auto& store = gf::prefs();
+  if (s == "M") {
+    const bool wasOn = store.getInt("Music") == 1;
+    store.setInt("Music", wasOn ? 0 : 1);
+    setMusicMuted(wasOn);
+  } else if (s == "S") {
+    const bool wasOn = store.getInt("Sound") == 1;
+    store.setInt("Sound", wasOn ? 0 : 1);
+    setEffectsMuted(wasOn);
+  }
+}
+
+void WinLostPopup::HomeClick() {
+  freezeTime(false);
+  world().loadScene(0);
+}
+
+void WinLostPopup::NextClick() {
+  freezeTime(false);
+  addToStore("Level", 1);
+  world().loadScene(world().activeSceneName());
+}
+
+void WinLostPopup::TryAgainClick() {
+  freezeTime(false);
+  world().loadScene(world().activeSceneName());
+}
+
+void WinLostPopup::OpenCoinShop() {
+  setActive(CoinPopup, true);
+}
+
+void WinLostPopup::CloseCoinShop() {
+  setActive(CoinPopup, false);
+}
+
+void WinLostPopup::OpenBombPopup() {
+  freezeTime(true);
+  setActive(BombPopup, true);
+}
+
+void WinLostPopup::CloseBombPopup() {
+  freezeTime(false);
+  setActive(BombPopup, false);
+}
+
+void WinLostPopup::OpenHealthPopup() {
+  freezeTime(true);
+  setActive(healthPopup, true);
+}
+
+void WinLostPopup::CloseHealthPopup() {
+  freezeTime(false);
+  setActive(healthPopup, false);
+}
+
+void WinLostPopup::BuyBombClick() {
+  if (gf::prefs().getInt("Doller") < 500) {
+    OpenCoinShop();
+    return;
+  }
+  addToStore("Doller", -500);
+  addToStore("BOMB_POWER", 1);
+  CloseBombPopup();
+}
+
+void WinLostPopup::BuyHealthClick() {
+  if (gf::prefs().getInt("Doller") < 200) {
+    OpenCoinShop();
+    return;
+  }
+  addToStore("Doller", -200);
+  addToStore("FIRST_AID_KIT", 1);
+  CloseHealthPopup();
+}
+
+}  // namespace gf::game
