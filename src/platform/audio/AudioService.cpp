@@ -38,6 +38,8 @@ AudioListener* AudioService::listener() const {
 }
 
 namespace {
+constexpr double kEndAllowance = 1e-6;  // seconds; far below one sample
+
 float rolloff(const AudioSource& s, float distance) {
   float lo = std::max(s.minDistance, 0.01f);
   float hi = std::max(s.maxDistance, lo);
@@ -85,9 +87,12 @@ void AudioService::updateSource(AudioSource& s, float dt) {
     const double length = v.clip->lengthSeconds();
     if (v.startedFrame != frame) {
       v.position += double(dt) * speed;
-      if (v.position >= length) {
+      // Frame times are floats; without the allowance a 2 s clip stepped at
+      // 0.02 would end a frame late.
+      if (v.position >= length - kEndAllowance) {
         if (v.looping && length > 0) {
           v.position = std::fmod(v.position, length);
+          if (length - v.position <= kEndAllowance) v.position = 0;
         } else {
           v.finished = true;
           s.silence(v);

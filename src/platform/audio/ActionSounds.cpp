@@ -1,0 +1,121 @@
+#include "platform/audio/SoundParts.h"
+#include "platform/audio/SoundRecipes.h"
+
+namespace gf::synth::recipes {
+
+Buffer explosion() {
+  const float length = 2.6f;
+  Buffer out = silence(length);
+  // The blast front: a hard broadband crack closing down fast.
+  mixInto(out,
+          filteredNoise(
+              0.4f, 301, Band::Low, 0.7f, [](float t) { return glide(t, 0.15f, 9000, 1200); },
+              [](float t) { return attackDecay(t, 0.0008f, 0.05f); }),
+          0, 1.2f);
+  // The pressure wave felt in the chest.
+  mixInto(out, thump(1.6f, 90, 28, 0.5f, 0.35f, 0.004f), 0, 1.3f);
+  // The roll of the fireball and the air rushing back.
+  mixInto(out,
+          filteredNoise(
+              length, 302, Band::Low, 0.9f, [](float t) { return glide(t, 1.2f, 2500, 140); },
+              [](float t) { return attackDecay(t, 0.01f, 0.55f); }),
+          0, 1.1f);
+  // Debris raining down.
+  mixInto(out,
+          crackle(
+              2.0f, 90, 2600, [](float t) { return bell(t, 0.5f, 2.0f); }, 303),
+          0.15f, 0.5f);
+  mixInto(out,
+          crackle(
+              1.5f, 40, 900, [](float t) { return bell(t, 0.3f, 1.5f); }, 304),
+          0.3f, 0.4f);
+  normalize(out, 1.f);
+  softClip(out, 2.5f);
+  echoes(out, {{0.28f, 0.25f}, {0.65f, 0.12f}});
+  fadeOut(out, 0.8f);
+  return out;
+}
+
+Buffer knifeSwing() {
+  const float length = 0.35f;
+  Buffer out = silence(length);
+  // Air cut by the blade: a narrow band of noise that rises and falls with
+  // the blade's speed.
+  mixInto(out,
+          filteredNoise(
+              length, 311, Band::Band, 4.f, [](float t) { return 700.f + 2600.f * bell(t, 0.12f, 0.3f); },
+              [](float t) { return bell(t, 0.12f, 0.3f); }),
+          0, 1.f);
+  mixInto(out,
+          filteredNoise(
+              length, 312, Band::Band, 1.2f, [](float t) { return 400.f + 900.f * bell(t, 0.13f, 0.3f); },
+              [](float t) { return bell(t, 0.1f, 0.28f); }),
+          0.01f, 0.5f);
+  // The sleeve.
+  mixInto(out,
+          crackle(
+              0.25f, 120, 1800, [](float t) { return bell(t, 0.1f, 0.25f); }, 313),
+          0.02f, 0.3f);
+  return out;
+}
+
+Buffer footstep(bool running) {
+  const float length = running ? 0.22f : 0.3f;
+  const uint32_t seed = running ? 321 : 325;
+  Buffer out = silence(length);
+  // Heel, then the sole rolling over grit.
+  mixInto(out, thump(0.12f, running ? 120.f : 100.f, 55, 0.03f, running ? 0.025f : 0.035f), 0, 0.9f);
+  mixInto(out,
+          filteredNoise(
+              length, seed, Band::Low, 0.8f, [=](float) { return running ? 2200.f : 1500.f; },
+              [=](float t) { return attackDecay(t, 0.002f, running ? 0.03f : 0.045f); }),
+          0, running ? 0.8f : 0.6f);
+  mixInto(out,
+          crackle(
+              0.15f, running ? 500.f : 300.f, 3000, [](float t) { return expDecay(t, 0.05f); }, seed + 1),
+          running ? 0.005f : 0.03f, 0.35f);
+  if (!running)  // the toe coming down after the heel
+    mixInto(out, thump(0.08f, 90, 60, 0.02f, 0.02f), 0.06f, 0.35f);
+  return out;
+}
+
+Buffer jump() {
+  const float length = 0.45f;
+  Buffer out = silence(length);
+  // Push-off: both feet scuff the ground, clothes rustle, a short breath out.
+  mixInto(out, footstep(true), 0, 0.8f);
+  mixInto(out,
+          crackle(
+              0.3f, 200, 1500, [](float t) { return bell(t, 0.08f, 0.3f); }, 331),
+          0.02f, 0.3f);
+  mixInto(out,
+          formantVoice(0.25f,
+                       {{0.f, 140, 0.f, 700, 1200, 2500, 0.f, 0.f, 3000},
+                        {0.03f, 150, 0.35f, 700, 1200, 2500, 0.7f, 0.05f, 3000},
+                        {0.12f, 130, 0.1f, 650, 1150, 2450, 0.5f, 0.f, 3000},
+                        {0.25f, 120, 0.f, 600, 1100, 2400, 0.f, 0.f, 3000}},
+                       {.jitter = 0.02f}, 332),
+          0.03f, 0.6f);
+  return out;
+}
+
+Buffer landing() {
+  const float length = 0.5f;
+  Buffer out = silence(length);
+  // The whole body's weight: a deep thud, both soles, gravel spraying.
+  mixInto(out, thump(0.35f, 110, 38, 0.06f, 0.07f, 0.002f), 0, 1.f);
+  mixInto(out,
+          filteredNoise(
+              length, 341, Band::Low, 0.7f, [](float t) { return glide(t, 0.1f, 2500, 600); },
+              [](float t) { return attackDecay(t, 0.002f, 0.06f); }),
+          0, 0.8f);
+  mixInto(out,
+          crackle(
+              0.4f, 700, 3200, [](float t) { return expDecay(t, 0.1f); }, 342),
+          0.005f, 0.45f);
+  mixInto(out, footstep(false), 0.012f, 0.4f);
+  softClip(out, 1.5f);
+  return out;
+}
+
+}  // namespace gf::synth::recipes
