@@ -47,7 +47,8 @@ class InputService : public Service {
   float getAxis(const std::string& name) const;
   // Both axes of a joystick ("Movement", "Camera").
   glm::vec2 joystick(const std::string& name) const;
-  // The device back key (Escape, the phone's back button) went down this frame.
+  // The device back key (Escape, the phone's back button) went down this
+  // frame. It is also the virtual button "Back", so press("Back") works.
   bool backPressed() const { return backDown_; }
 
   // ---- injection (scenario runner, on-screen controls)
@@ -57,7 +58,7 @@ class InputService : public Service {
   void release(const std::string& name);
   // A joystick gets both axes; a plain axis takes x. Stays until set again.
   void setAxis(const std::string& name, float x, float y);
-  // The back key, once.
+  // The back key, once (press("Back")).
   void pressBack();
 
   // ---- device feed (SdlInputDevice; also usable by tests)
@@ -101,13 +102,13 @@ class InputService : public Service {
  private:
   struct ButtonState {
     std::set<std::string> holders;                // device inputs and "script" holding it now
-    bool pulse = false;                           // went down since the last frame
+    int pulses = 0;                               // presses not yet seen by a frame
+    bool heldByPulse = false;                     // held this frame only because of a press
     bool held = false, down = false, up = false;  // latched
   };
   struct AxisState {
     glm::vec2 script{0};
     glm::vec2 value{0};  // latched
-    bool joystick = false;
   };
 
   ButtonState& button(const std::string& name) { return buttons_[name]; }
@@ -123,7 +124,6 @@ class InputService : public Service {
   std::map<std::string, float> analog_;         // analog device inputs now
   std::map<std::string, float> deltas_;         // relative device inputs since the last frame
   std::map<std::string, float> latchedDeltas_;  // ... of this frame
-  bool backPending_ = false;
   bool backDown_ = false;
 
   std::weak_ptr<const PointerClaim> claim_;

@@ -1,0 +1,277 @@
+#include "platform/input/InputBindings.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace gf {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kVersion = 1;
+
+AxisSource digital(std::string input, float scale) {
+  return {std::move(input), scale};
+}
+
+// "+D" / "-A" / "Gamepad leftx": a leading sign gives the scale's sign. A lone
+// "-" or "+" is the key of that name.
+AxisSource parseSourceText(const std::string& text) {
+  if (text.size() > 1 && (text[0] == '+' || text[0] == '-'))
+    return {text.substr(1), text[0] == '-' ? -1.f : 1.f};
+  return {text, 1.f};
+}
+
+json sourceToJson(const AxisSource& s) {
+  if (s.scale == 1.f)
+    return s.input.size() > 1 && (s.input[0] == '+' || s.input[0] == '-') ? "+" + s.input : s.input;
+  if (s.scale == -1.f) return "-" + s.input;
+  return json{{"input", s.input}, {"scale", s.scale}};
+}
+
+bool sourceFromJson(const json& j, AxisSource& out, std::string& error) {
+  if (j.is_string()) {
+    out = parseSourceText(j.get<std::string>());
+    if (out.input.empty()) {
+      error = "an axis source is empty";
+      return false;
+    }
+    return true;
+  }
+  if (j.is_object() && j.contains("input") && j["input"].is_string()) {
+    out.input = j["input"].get<std::string>();
+    out.scale = 1;
+    if (j.contains("scale")) {
+      if (!j["scale"].is_number()) {
+        error = "the scale of axis source '" + out.input + "' is not a number";
+        return false;
+      }
+      out.scale = j["scale"].get<float>();
+    }
+    return !out.input.empty() || (error = "an axis source is empty", false);
+  }
+  error = "an axis source must be a text or {\"input\": ..., \"scale\": ...}";
+  return false;
+}
+
+bool stringList(const json& j, const std::string& what, std::vector<std::string>& out, std::string& error) {
+  if (!j.is_array()) {
+    error = what + " must be a list of device inputs";
+    return false;
+  }
+  for (const auto& e : j) {
+    if (!e.is_string() || e.get<std::string>().empty()) {
+      error = what + " holds something that is not a device input name";
+      return false;
+    }
+    out.push_back(e.get<std::string>());
+  }
+  return true;
+}
+
+}  // namespace
+
+InputBindings InputBindings::defaults() {
+  InputBindings b;
+  auto& k = b.buttons;
+  // Names the game reads, plus general action names for on-screen and menu controls.
+  k["Fire"] = {"Mouse Left", "Gamepad righttrigger"};
+  k["Aiming"] = {"Mouse Right", "Gamepad lefttrigger"};
+  k["Aim"] = {"Mouse Right", "Gamepad lefttrigger"};
+  k["Run"] = {"Left Shift", "Right Shift", "Gamepad leftstick"};
+  k["Jump"] = {"Space", "Gamepad a"};
+  k["SitDown"] = {"C", "Gamepad b"};
+  k["Crouch"] = {"C", "Gamepad b"};
+  k["Reload"] = {"R", "Gamepad x"};
+  k["Grenade"] = {"G", "Gamepad leftshoulder"};
+  k["FirstAid"] = {"H", "Gamepad rightshoulder"};
+  k["SwitchWeapon"] = {"Q", "Mouse Wheel", "Gamepad y"};
+  k["ZoomUp"] = {"E", "Gamepad dpup"};
+  k["ZoomDown"] = {"Z", "Gamepad dpdown"};
+  k["Reboot"] = {"F5"};
+  k["Day"] = {"F6"};
+  k["Night"] = {"F7"};
+  k["SpotOn"] = {"L", "Gamepad dpright"};
+  for (int i = 1; i <= 10; ++i) {
+    const std::string key = std::to_string(i % 10);
+    k[key] = {key};
+    k["Weapon" + std::to_string(i)] = {key};
+  }
+  b.back = {"Escape", "AC Back", "Gamepad back"};
+
+  // SDL's stick y grows downwards; ours grows up.
+  b.axes["Movement"] = {{digital("A", -1), digital("D", 1), digital("Gamepad leftx", 1)},
+                        {digital("S", -1), digital("W", 1), digital("Gamepad lefty", -1)}};
+  b.axes["Horizontal"] = {{digital("A", -1), digital("D", 1), digital("Left", -1), digital("Right", 1),
+                           digital("Gamepad leftx", 1)},
+                          {}};
+  b.axes["Vertical"] = {{digital("S", -1), digital("W", 1), digital("Down", -1), digital("Up", 1),
+                         digital("Gamepad lefty", -1)},
+                        {}};
+  // A pixel of mouse motion is a tenth of a look unit; a full stick deflection
+  // is about as fast as a brisk mouse sweep.
+  b.axes["Camera"] = {{digital("Mouse X", 0.1f), digital("Gamepad rightx", 1.5f)},
+                      {digital("Mouse Y", 0.1f), digital("Gamepad righty", -1.5f)}};
+  b.axes["Mouse X"] = {{digital("Mouse X", 0.1f), digital("Gamepad rightx", 1.5f)}, {}};
+  b.axes["Mouse Y"] = {{digital("Mouse Y", 0.1f), digital("Gamepad righty", -1.5f)}, {}};
+  b.axes["Mouse ScrollWheel"] = {{digital("Mouse Wheel", 0.1f)}, {}};
+  return b;
+}
+
+std::vector<std::string> InputBindings::buttonsFor(const std::string& input) const {
+  std::vector<std::string> out;
+  for (const auto& [name, inputs] : buttons)
+    if (std::find(inputs.begin(), inputs.end(), input) != inputs.end()) out.push_back(name);
+  return out;
+}
+
+bool InputBindings::isBack(const std::string& input) const {
+  return std::find(back.begin(), back.end(), input) != back.end();
+}
+
+json InputBindings::toJson() const {
+  json j;
+  j["version"] = kVersion;
+  j["lookSensitivity"] = lookSensitivity;
+  j["invertY"] = invertY;
+  j["buttons"] = json::object();
+  for (const auto& [name, inputs] : buttons) j["buttons"][name] = inputs;
+  j["axes"] = json::object();
+  for (const auto& [name, axis] : axes) {
+    json a = json::object();
+    a["x"] = json::array();
+    for (const auto& s : axis.x) a["x"].push_back(sourceToJson(s));
+    if (!axis.y.empty()) {
+      a["y"] = json::array();
+      for (const auto& s : axis.y) a["y"].push_back(sourceToJson(s));
+    }
+    j["axes"][name] = a;
+  }
+  j["back"] = back;
+  return j;
+}
+
+std::optional<InputBindings> InputBindings::fromJson(const json& j, std::string& error) {
+  if (!j.is_object()) {
+    error = "the top level must be an object";
+    return std::nullopt;
+  }
+  InputBindings b;
+  if (j.contains("version") && (!j["version"].is_number_integer() || j["version"].get<int>() != kVersion)) {
+    error = "unknown version (this game reads version " + std::to_string(kVersion) + ")";
+    return std::nullopt;
+  }
+  if (j.contains("lookSensitivity")) {
+    if (!j["lookSensitivity"].is_number() || !(j["lookSensitivity"].get<float>() > 0)) {
+      error = "\"lookSensitivity\" must be a positive number";
+      return std::nullopt;
+    }
+    b.lookSensitivity = j["lookSensitivity"].get<float>();
+  }
+  if (j.contains("invertY")) {
+    if (!j["invertY"].is_boolean()) {
+      error = "\"invertY\" must be true or false";
+      return std::nullopt;
+    }
+    b.invertY = j["invertY"].get<bool>();
+  }
+  if (j.contains("buttons")) {
+    if (!j["buttons"].is_object()) {
+      error = "\"buttons\" must be an object of button names";
+      return std::nullopt;
+    }
+    for (const auto& [name, inputs] : j["buttons"].items())
+      if (!stringList(inputs, "button \"" + name + "\"", b.buttons[name], error)) return std::nullopt;
+  }
+  if (j.contains("axes")) {
+    if (!j["axes"].is_object()) {
+      error = "\"axes\" must be an object of axis names";
+      return std::nullopt;
+    }
+    for (const auto& [name, axis] : j["axes"].items()) {
+      if (!axis.is_object()) {
+        error = "axis \"" + name + "\" must be an object with \"x\" (and \"y\")";
+        return std::nullopt;
+      }
+      AxisBinding& out = b.axes[name];
+      for (const char* comp : {"x", "y"}) {
+        if (!axis.contains(comp)) continue;
+        if (!axis[comp].is_array()) {
+          error = "axis \"" + name + "\" " + comp + " must be a list";
+          return std::nullopt;
+        }
+        for (const auto& s : axis[comp]) {
+          AxisSource src;
+          if (!sourceFromJson(s, src, error)) {
+            error = "axis \"" + name + "\": " + error;
+            return std::nullopt;
+          }
+          (comp[0] == 'x' ? out.x : out.y).push_back(src);
+        }
+      }
+    }
+  }
+  if (j.contains("back") && !stringList(j["back"], "\"back\"", b.back, error)) return std::nullopt;
+  return b;
+}
+
+InputBindings InputBindings::loadOrDefaults(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec) && !ec) {
+    InputBindings d = defaults();
+    d.save(file);
+    return d;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::errorf("input settings {}: cannot be read; using the default controls", file.string());
+    return defaults();
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const json j = json::parse(text.str(), nullptr, false);
+  if (j.is_discarded()) {
+    Log::errorf("input settings {}: not valid JSON; using the default controls (the file is left as it is)",
+                file.string());
+    return defaults();
+  }
+  std::string error;
+  auto b = fromJson(j, error);
+  if (!b) {
+    Log::errorf("input settings {}: {}; using the default controls (the file is left as it is)",
+                file.string(), error);
+    return defaults();
+  }
+  return *b;
+}
+
+bool InputBindings::save(const std::filesystem::path& file) const {
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path tmp = file.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << toJson().dump(2) << '\n';
+    out.flush();
+    if (!out) {
+      Log::errorf("input settings {}: cannot be written", file.string());
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    Log::errorf("input settings {}: cannot be written ({})", file.string(), ec.message());
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gf
