@@ -12,10 +12,10 @@ struct NavBuildSettings {
   float agentRadius = 0.5f;  // the mesh keeps this far from walls
   float agentMaxClimb = 0.4f;
   float agentMaxSlope = 45.0f;
-  float regionMinSize = 8;     // cells²: smaller islands are dropped
-  float regionMergeSize = 20;  // cells²: smaller regions merge into neighbours
+  float regionMinSize = 8;     // cells across: islands smaller than its square are dropped
+  float regionMergeSize = 20;  // cells across: regions smaller than its square merge into neighbours
   float edgeMaxLength = 12.0f;
-  float edgeMaxError = 1.3f;  // in cells
+  float edgeMaxError = 1.3f;          // in cells
   float detailSampleDistance = 6.0f;  // in cells
   float detailSampleMaxError = 1.0f;  // in cells
 

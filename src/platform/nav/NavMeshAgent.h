@@ -28,9 +28,9 @@ class NavMeshAgent : public Component {
  public:
   NavMeshAgent() { receivesUpdates_ = false; }
 
-  float speed = 3.5f;          // top speed, m/s
+  float speed = 3.5f;           // top speed, m/s
   float angularSpeed = 120.0f;  // degrees per second of turning towards the motion
-  float acceleration = 8.0f;   // m/s², also used to brake
+  float acceleration = 8.0f;    // m/s², also used to brake
   float stoppingDistance = 0.0f;
   float radius = 0.5f;
   float height = 2.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/core/Service.h"
 #include "platform/nav/NavBuildSettings.h"
 #include "platform/nav/NavMesh.h"
@@ -81,6 +82,7 @@ class NavMeshService : public Service {
   bool pathPending(const NavMeshAgent& agent) const;
   float remainingDistance(const NavMeshAgent& agent) const;
   glm::vec3 velocity(const NavMeshAgent& agent) const;
+  bool isOnMesh(const NavMeshAgent& agent) const;
 
   bool installMesh(std::unique_ptr<NavMesh> mesh);
   void place(NavMeshAgent& agent);
@@ -88,12 +90,16 @@ class NavMeshService : public Service {
   bool searchPath(NavMeshAgent& agent, const glm::vec3& target);
   void syncParameters(NavMeshAgent& agent);
   void writeBack(NavMeshAgent& agent, float dt);
+  bool registered(const NavMeshAgent& agent) const;
 
-  World& world_;
+  void resetCrowd(int capacity);
+  float pathDistance(const NavMeshAgent& agent) const;
+
   NavBuildSettings settings_;
   GeometrySource source_;
   bool triedThisScene_ = false;
   std::unique_ptr<NavMesh> mesh_;
+  std::vector<Ref<NavMeshAgent>> registered_;  // enabled agents, placed on the mesh or waiting for one
   std::unique_ptr<Crowd> crowd_;
   NavStats stats_;
   struct CacheEntry {
