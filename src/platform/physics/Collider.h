@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+#include <glm/vec3.hpp>
+
+namespace gf {
+
+class Rigidbody;
+
+enum class ColliderShape { Box, Sphere, Capsule, Mesh, Terrain };
+
+// Base of every collider. A collider belongs to the nearest active Rigidbody
+// on its object or above it; without one it is static geometry that follows
+// its Transform. Triggers report overlaps (onTriggerEnter/onTriggerExit) and
+// neither block bodies nor rays. `enabled` and `isTrigger` may change at any
+// time; a collider switched off or destroyed inside a trigger produces its exit.
+class Collider : public Component {
+  GF_COMPONENT(Collider, Component)
+ public:
+  Collider() { receivesUpdates_ = false; }
+
+  bool isTrigger = false;
+  // Offset of the shape in the object's local space (not used by mesh and
+  // terrain colliders, whose data is already in local space).
+  glm::vec3 center{0};
+
+  virtual ColliderShape shape() const = 0;
+  // The body this collider moves with, or nullptr for static geometry.
+  Rigidbody* attachedRigidbody() const;
+  // The layer masks test against (the object's layer).
+  int layer() const;
+
+  void onEnable() override;
+  void onDisable() override;
+
+  static void reflect(ClassBuilder<Collider>& c);
+
+ private:
+  friend class PhysicsWorld;
+  int slot_ = -1;  // the physics world's record of this collider
+};
+
+}  // namespace gf
