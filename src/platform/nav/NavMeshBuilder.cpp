@@ -89,8 +89,13 @@ std::vector<uint8_t> buildNavMeshData(const std::vector<glm::vec3>& vertices, co
   cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cfg.cs * s.detailSampleDistance;
   cfg.detailSampleMaxError = cfg.ch * s.detailSampleMaxError;
   rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
-  // Room above the highest floor for the agent to stand.
+  // Room above the highest floor for the agent to stand, and a cell round
+  // the sides so that geometry flat in one direction still spans cells.
   cfg.bmax[1] += s.agentHeight;
+  for (int axis : {0, 2}) {
+    cfg.bmin[axis] -= cfg.cs;
+    cfg.bmax[axis] += cfg.cs;
+  }
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
   if (cfg.width > kMaxGridCells || cfg.height > kMaxGridCells) {
     error = fmt::format("the geometry spans {} x {} cells of {} m; at most {} a side fit one mesh", cfg.width,
