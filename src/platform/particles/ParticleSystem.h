@@ -92,12 +92,14 @@ class ParticleSystem : public Component {
   // count so that seeded runs replay the same effects.
   void seedIfUnseeded(uint32_t fallback);
 
-  void awake() override;
+  // Enabling plays a `playOnAwake` system; disabling stops and clears it.
   void onEnable() override;
+  void onDisable() override;
 
  private:
   std::vector<ParticleSystem*> withChildren(bool include) const;
   void emit(int count);
+  void emitOver(float seconds);
   float draw01();
 
   std::vector<Particle> particles_;

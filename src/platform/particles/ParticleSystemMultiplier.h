@@ -14,8 +14,9 @@ class ParticleSystemMultiplier : public Component {
   ParticleSystemMultiplier();
 
   float multiplier = 1;
-  // The blast sound. Any component with a reflected "Play" operation (an
-  // AudioSource); particles do not depend on the audio service.
+  // The blast sound: any component with a reflected "play" (or "Play")
+  // operation of no arguments, an AudioSource in practice; reached through
+  // reflection so that particles need not depend on the audio service.
   Ref<Component> soundExplosion;
 
   static void reflect(ClassBuilder<ParticleSystemMultiplier>& c);
