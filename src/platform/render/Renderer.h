@@ -64,6 +64,9 @@ class Renderer : public Service {
   bool fullscreen() const;
 
   glm::ivec2 drawableSize() const;
+  // Drawable pixels per window point: the input device multiplies mouse and
+  // touch positions by it so pointers and the UI agree on high-DPI screens.
+  float pixelsPerPoint() const;
   const RenderStats& stats() const;
 
  private:

@@ -1,0 +1,110 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gf {
+
+const std::shared_ptr<Material>& defaultMaterial() {
+  static const std::shared_ptr<Material> m = std::make_shared<Material>("default");
+  return m;
+}
+
+void DrawList::clear() {
+  // Keep the batch vectors' memory: the next frame usually has the same shape.
+  for (DrawBatch& b : batches) b.instances.clear();
+  lights.clear();
+  hasSun = false;
+  instanceCount = 0;
+}
+
+DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                              bool castShadows) {
+  const uint64_t key = (mesh->id() << 21) ^ (material->id() << 1) ^ (castShadows ? 1u : 0u);
+  auto it = index_.find(key);
+  if (it != index_.end() && it->second < batches.size()) {
+    DrawBatch& b = batches[it->second];
+    if (b.mesh == mesh && b.material == material && b.castShadows == castShadows) return b;
+  }
+  // A new pairing (or a key collision): give it its own batch.
+  index_[key] = batches.size();
+  batches.push_back(DrawBatch{mesh, material, castShadows, {}});
+  return batches.back();
+}
+
+void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t maxLights) {
+  clear();
+  for (Component* c : world.liveComponents(MeshRenderer::staticType())) {
+    auto* r = static_cast<MeshRenderer*>(c);
+    if (!r->mesh || r->mesh->indices.empty() || !r->isActiveAndEnabled()) continue;
+    const auto& mat = r->material ? r->material : defaultMaterial();
+    batchFor(r->mesh, mat, r->castShadows).instances.push_back({r->transform().localToWorld()});
+    ++instanceCount;
+  }
+  for (Component* c : world.liveComponents(ModelRenderer::staticType())) {
+    auto* r = static_cast<ModelRenderer*>(c);
+    if (!r->model || !r->isActiveAndEnabled()) continue;
+    r->ensurePosed();
+    const glm::mat4 root = r->transform().localToWorld();
+    const auto& parts = r->model->parts;
+    const auto& matrices = r->partMatrices();
+    for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
+      if (!parts[i].mesh || parts[i].mesh->indices.empty()) continue;
+      const auto& mat = parts[i].material ? parts[i].material : defaultMaterial();
+      batchFor(parts[i].mesh, mat, r->castShadows).instances.push_back({root * matrices[i]});
+      ++instanceCount;
+    }
+  }
+  // Drop batches nothing used this frame, keeping the index in step.
+  if (std::any_of(batches.begin(), batches.end(), [](const DrawBatch& b) { return b.instances.empty(); })) {
+    std::erase_if(batches, [](const DrawBatch& b) { return b.instances.empty(); });
+    index_.clear();
+    for (size_t i = 0; i < batches.size(); ++i) {
+      const DrawBatch& b = batches[i];
+      index_[(b.mesh->id() << 21) ^ (b.material->id() << 1) ^ (b.castShadows ? 1u : 0u)] = i;
+    }
+  }
+
+  for (Component* c : world.liveComponents(Light::staticType())) {
+    auto* l = static_cast<Light*>(c);
+    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
+    LightItem item;
+    item.type = static_cast<int>(l->lightType);
+    item.position = l->transform().position();
+    item.direction = glm::normalize(l->transform().forward());
+    item.color = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+    item.range = std::max(l->range, 0.01f);
+    item.shadows = l->shadows;
+    if (l->lightType == LightType::Spot)
+      item.cosCutoff = std::cos(glm::radians(std::clamp(l->spotAngle, 1.f, 179.f) * 0.5f));
+    if (l->lightType == LightType::Directional) {
+      // The first shadowed sun wins; otherwise the first sun at all.
+      if (!hasSun || (item.shadows && !sun.shadows)) {
+        sun = item;
+        hasSun = true;
+      }
+      continue;
+    }
+    lights.push_back(item);
+  }
+  if (lights.size() > maxLights) {
+    auto nearer = [&](const LightItem& a, const LightItem& b) {
+      return glm::distance(a.position, cameraPosition) - a.range <
+             glm::distance(b.position, cameraPosition) - b.range;
+    };
+    std::partial_sort(lights.begin(), lights.begin() + static_cast<long>(maxLights), lights.end(), nearer);
+    lights.resize(maxLights);
+  }
+}
+
+}  // namespace gf

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace gf {
+
+class World;
+
+struct DrawInstance {
+  glm::mat4 model{1};
+};
+
+// Every instance of one mesh with one material: drawn with a single
+// instanced call.
+struct DrawBatch {
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+  bool castShadows = true;
+  std::vector<DrawInstance> instances;
+};
+
+struct LightItem {
+  int type = 1;  // 0 directional, 1 point, 2 spot
+  glm::vec3 position{0};
+  glm::vec3 direction{0, 0, 1};
+  glm::vec3 color{1};  // times intensity
+  float range = 10;
+  float cosCutoff = -2;  // spot cone; below -1 for point lights
+  bool shadows = false;
+};
+
+// What one frame draws, gathered from the scene without touching GL, so
+// it can be built and measured on its own.
+struct DrawList {
+  std::vector<DrawBatch> batches;
+  std::vector<LightItem> lights;  // point and spot lights nearest the camera first
+  bool hasSun = false;
+  LightItem sun;
+  int instanceCount = 0;
+
+  void clear();
+  // Gathers mesh and model renderers and lights of the live scene.
+  void build(const World& world, const glm::vec3& cameraPosition, size_t maxLights);
+
+ private:
+  DrawBatch& batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                      bool castShadows);
+  std::unordered_map<uint64_t, size_t> index_;
+};
+
+// The material of meshes whose renderer names none: white, so vertex
+// colours show as they are.
+const std::shared_ptr<Material>& defaultMaterial();
+
+}  // namespace gf

@@ -1,0 +1,196 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/input/InputService.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/GlContext.h"
+#include "platform/render/ParticlePass.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/ScenePass.h"
+#include "platform/render/UiPass.h"
+#include "platform/ui/UiService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace gf {
+
+struct Renderer::Impl {
+  RendererOptions options;
+  std::string error;
+  GlContext context;
+  ScenePass scene;
+  ParticlePass particles;
+  UiPass ui;
+  DrawList list;
+  RenderStats stats;
+  bool ok = false;
+  std::function<void(const void*)> eventHandler;
+  std::function<void(bool)> focusHandler;
+  std::chrono::steady_clock::time_point lastSwap{};
+  int64_t frames = 0;
+  int width = 0, height = 0;
+
+  void renderFrame(World& world);
+};
+
+void Renderer::Impl::renderFrame(World& world) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  stats = {};
+  width = std::max(context.drawableWidth(), 1);
+  height = std::max(context.drawableHeight(), 1);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+
+  Camera* camera = Camera::findMain(world);
+  if (camera) {
+    const Color& c = camera->clearColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SceneView view;
+    view.view = camera->view();
+    view.projection = camera->projection(static_cast<float>(width) / static_cast<float>(height));
+    view.cameraPosition = camera->transform().position();
+    view.cameraForward = camera->transform().forward();
+    view.farClip = camera->farClip;
+    view.width = width;
+    view.height = height;
+    const auto buildStart = Clock::now();
+    list.build(world, view.cameraPosition, ScenePass::kMaxLights);
+    stats.buildMs = std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count();
+    stats.instances = list.instanceCount;
+    stats.lights = static_cast<int>(list.lights.size()) + (list.hasSun ? 1 : 0);
+    scene.draw(list, view, world.service<RenderSettings>(), stats.drawCalls);
+    stats.particles = particles.draw(world, view.view, view.projection, stats.drawCalls);
+  } else {
+    // Nothing to look through: a dark screen, with the UI still on it.
+    glClearColor(0.05f, 0.05f, 0.07f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  stats.uiQuads = ui.draw(world, width, height, stats.drawCalls);
+  if (++frames % 300 == 0) scene.collectGarbage();
+  stats.frameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+Renderer::Renderer(World& world, RendererOptions options) : Service(world), impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+  std::string error;
+  bool ok = impl_->context.create(impl_->options, error);
+  ok = ok && impl_->scene.init(error);
+  ok = ok && impl_->particles.init(error);
+  ok = ok && impl_->ui.init(error);
+  impl_->ok = ok;
+  if (!ok) {
+    impl_->error = error;
+    Log::errorf("Renderer: {}", error);
+  }
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::ok() const {
+  return impl_->ok;
+}
+const std::string& Renderer::error() const {
+  return impl_->error;
+}
+const RendererOptions& Renderer::options() const {
+  return impl_->options;
+}
+const RenderStats& Renderer::stats() const {
+  return impl_->stats;
+}
+
+void Renderer::beforeFrame() {
+  if (!impl_->ok) return;
+  GlContext::Events events;
+  events.each = impl_->eventHandler;
+  events.focus = impl_->focusHandler;
+  events.quit = [this] { world().requestQuit(); };
+  events.toggleFullscreen = [this] { setFullscreen(!fullscreen()); };
+  impl_->context.pumpEvents(events);
+  // The UI and the pointers work in drawable pixels.
+  const glm::vec2 size = drawableSize();
+  if (auto* ui = world().service<UiService>()) ui->setScreenSize(size);
+  if (auto* input = world().service<InputService>()) input->setScreenSize(size);
+}
+
+void Renderer::draw() {
+  if (!impl_->ok) return;
+  impl_->renderFrame(world());
+  impl_->context.swap();
+  const int cap = impl_->options.frameCap;
+  if (cap > 0 && !impl_->options.offscreen) {
+    // Pacing only: game time never reads this clock.
+    const auto period = std::chrono::duration<double>(1.0 / cap);
+    const auto due =
+        impl_->lastSwap + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+    if (std::chrono::steady_clock::now() < due) std::this_thread::sleep_until(due);
+    impl_->lastSwap = std::chrono::steady_clock::now();
+  }
+}
+
+bool Renderer::readPixels(std::vector<unsigned char>& rgba, int& width, int& height) {
+  if (!impl_->ok) return false;
+  impl_->renderFrame(world());
+  width = impl_->width;
+  height = impl_->height;
+  std::vector<unsigned char> raw(static_cast<size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  // GL reads bottom row first; images list the top row first.
+  rgba.resize(raw.size());
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&raw[static_cast<size_t>(height - 1 - y) * row], row, &rgba[static_cast<size_t>(y) * row]);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  return true;
+}
+
+bool Renderer::screenshot(const std::string& path, std::string& why) {
+  if (!impl_->ok) {
+    why = impl_->error.empty() ? "no renderer" : "no renderer: " + impl_->error;
+    return false;
+  }
+  std::vector<unsigned char> rgba;
+  int w = 0, h = 0;
+  if (!readPixels(rgba, w, h)) {
+    why = "cannot read the frame";
+    return false;
+  }
+  if (!writePng(path, w, h, rgba, why)) return false;
+  Log::infof("Screenshot saved to {}", path);
+  return true;
+}
+
+void Renderer::setEventHandler(std::function<void(const void*)> handler) {
+  impl_->eventHandler = std::move(handler);
+}
+void Renderer::setFocusHandler(std::function<void(bool)> handler) {
+  impl_->focusHandler = std::move(handler);
+}
+void Renderer::setFullscreen(bool on) {
+  impl_->context.setFullscreen(on);
+}
+bool Renderer::fullscreen() const {
+  return impl_->context.fullscreen();
+}
+glm::ivec2 Renderer::drawableSize() const {
+  if (!impl_->ok) return {impl_->options.width, impl_->options.height};
+  return {impl_->context.drawableWidth(), impl_->context.drawableHeight()};
+}
+
+}  // namespace gf
+
+namespace gf {
+float Renderer::pixelsPerPoint() const {
+  return impl_->ok ? impl_->context.pixelsPerPoint() : 1.f;
+}
+}  // namespace gf

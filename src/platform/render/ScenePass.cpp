@@ -1,0 +1,470 @@
+#include "platform/render/ScenePass.h"
+
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Texture.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace gf {
+namespace {
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+uniform mat4 uSunViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vSunClip;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(aModel) * aNormal;
+  vColor = aColor;
+  vUv = aUv;
+  vSunClip = uSunViewProj * world;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+in vec4 vSunClip;
+out vec4 fragColor;
+const int MAX_LIGHTS = 16;
+uniform vec4 uAlbedo;
+uniform vec3 uEmissive;
+uniform int uFlat;
+uniform int uUnlit;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadow;
+uniform int uHasShadow;
+uniform vec3 uSunDir;    // towards the light
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uReflection;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform int uLightCount;
+uniform vec4 uLightPosRange[MAX_LIGHTS];
+uniform vec4 uLightColor[MAX_LIGHTS];
+uniform vec4 uLightDirCos[MAX_LIGHTS];
+
+float sunShadow(vec3 n) {
+  if (uHasShadow == 0) return 1.0;
+  vec3 p = vSunClip.xyz / vSunClip.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0));
+  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+  float s = 0.0;
+  s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z - bias));
+  s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z - bias));
+  s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z - bias));
+  s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z - bias));
+  return s * 0.25;
+}
+
+void main() {
+  vec4 base = uAlbedo * vColor * texture(uTexture, vUv);
+  vec3 n;
+  if (uFlat == 1) n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  else n = normalize(vNormal);
+  vec3 color;
+  if (uUnlit == 1) {
+    color = base.rgb + uEmissive;
+  } else {
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    if (uFlat == 0 && dot(n, toEye) < 0.0) n = -n;
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    vec3 light = ambient;
+    light += uSunColor * max(dot(n, uSunDir), 0.0) * sunShadow(n);
+    for (int i = 0; i < uLightCount; ++i) {
+      vec3 d = uLightPosRange[i].xyz - vWorld;
+      float dist = length(d);
+      float range = uLightPosRange[i].w;
+      if (dist >= range) continue;
+      vec3 l = d / max(dist, 1e-4);
+      float fall = 1.0 - dist / range;
+      fall *= fall;
+      float cone = 1.0;
+      if (uLightDirCos[i].w > -1.5) {
+        float c = dot(-l, uLightDirCos[i].xyz);
+        cone = smoothstep(uLightDirCos[i].w, mix(uLightDirCos[i].w, 1.0, 0.25), c);
+      }
+      light += uLightColor[i].rgb * max(dot(n, l), 0.0) * fall * cone;
+    }
+    // A faint sky sheen at grazing angles gives shapes an edge against the dark.
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+    color = base.rgb * light + uSkyAmbient * rim * 0.35 * uReflection + uEmissive;
+  }
+  float dist = length(vWorld - uCameraPos);
+  float fog = exp(-pow(uFogDensity * dist, 2.0));
+  fragColor = vec4(mix(uFogColor, color, clamp(fog, 0.0, 1.0)), base.a);
+}
+)";
+
+const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * aModel * vec4(aPosition, 1.0); }
+)";
+
+const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A full-screen triangle at the far plane: a dusk gradient from the fog
+// colour at the horizon to a deep zenith, and a soft glow where the sun or
+// moon sits.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+void main() {
+  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+  float up = clamp(dir.y, 0.0, 1.0);
+  vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
+  float glow = pow(max(dot(dir, uSunDir), 0.0), 24.0);
+  sky += uSunColor * glow * 0.35;
+  fragColor = vec4(sky, 1.0);
+}
+)";
+
+glm::vec3 rgb(const Color& c) {
+  return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
+ScenePass::~ScenePass() {
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+  if (whiteTex_) glDeleteTextures(1, &whiteTex_);
+}
+
+bool ScenePass::init(std::string& error) {
+  if (!lit_.build("lit", kLitVertex, kLitFragment, error)) return false;
+  if (!depth_.build("depth", kDepthVertex, kDepthFragment, error)) return false;
+  if (!sky_.build("sky", kSkyVertex, kSkyFragment, error)) return false;
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVao_);
+
+  glGenTextures(1, &shadowTex_);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+               GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    error = "the shadow map framebuffer is incomplete";
+    return false;
+  }
+
+  const unsigned char white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTex_);
+  glBindTexture(GL_TEXTURE_2D, whiteTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return true;
+}
+
+ScenePass::GpuMesh* ScenePass::meshFor(const std::shared_ptr<Mesh>& mesh) {
+  GpuMesh& g = meshes_[mesh->id()];
+  if (g.vao && g.version == mesh->version()) return &g;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+  }
+  g.source = mesh;
+  g.version = mesh->version();
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
+               mesh->vertices.data(), GL_STATIC_DRAW);
+  // Indices that point past the vertices would read garbage on the GPU.
+  std::vector<uint32_t> safe = mesh->indices;
+  const uint32_t count = static_cast<uint32_t>(mesh->vertices.size());
+  for (uint32_t& i : safe)
+    if (i >= count) i = 0;
+  safe.resize(safe.size() / 3 * 3);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(safe.size() * sizeof(uint32_t)), safe.data(),
+               GL_STATIC_DRAW);
+  g.indexCount = static_cast<GLsizei>(safe.size());
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  for (int c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(4 + c);
+    glVertexAttribDivisor(4 + c, 1);
+  }
+  glBindVertexArray(0);
+  return &g;
+}
+
+void ScenePass::bindInstances(GpuMesh& m, size_t firstInstance) {
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t base = firstInstance * sizeof(DrawInstance);
+  for (int c = 0; c < 4; ++c)
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                          reinterpret_cast<void*>(base + sizeof(glm::vec4) * static_cast<size_t>(c)));
+}
+
+void ScenePass::uploadInstances(const DrawList& list) {
+  size_t total = 0;
+  batchStart_.clear();
+  for (const DrawBatch& b : list.batches) {
+    batchStart_.push_back(total);
+    total += b.instances.size();
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (total > instanceCapacity_) {
+    instanceCapacity_ = std::max(total, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(DrawInstance)), nullptr,
+                 GL_DYNAMIC_DRAW);
+  } else {
+    // Orphan last frame's storage so the driver need not wait for it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(DrawInstance)), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const auto& inst = list.batches[i].instances;
+    if (inst.empty()) continue;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batchStart_[i] * sizeof(DrawInstance)),
+                    static_cast<GLsizeiptr>(inst.size() * sizeof(DrawInstance)), inst.data());
+  }
+}
+
+glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) const {
+  // Shadows cover the stretch in front of the camera where they read best.
+  const float radius = 45.f;
+  const glm::vec3 centre = view.cameraPosition + view.cameraForward * (radius * 0.6f);
+  const glm::vec3 dir = glm::normalize(sun.direction);
+  const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  glm::mat4 lightView = glm::lookAt(centre - dir * (radius * 2.f), centre, up);
+  // Snap to whole texels so shadow edges do not crawl as the camera moves.
+  const float texel = 2 * radius / static_cast<float>(shadowSize_);
+  glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
+  const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
+  lightView = glm::translate(glm::mat4(1), glm::vec3(snapped - glm::vec2(origin), 0)) * lightView;
+  return glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 4.f) * lightView;
+}
+
+void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj, int& drawCalls) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.f);
+  // Low-poly parts are often thin and open; draw both faces into the map.
+  glDisable(GL_CULL_FACE);
+  depth_.use();
+  depth_.set("uViewProj", lightViewProj);
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const DrawBatch& b = list.batches[i];
+    if (!b.castShadows || b.material->unlit) continue;
+    GpuMesh* m = meshFor(b.mesh);
+    bindInstances(*m, batchStart_[i]);
+    glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.instances.size()));
+    ++drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSettings* settings,
+                     int& drawCalls) {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  uploadInstances(list);
+
+  const float ambient = settings ? settings->ambientIntensity : 1.f;
+  const float reflection = settings ? settings->reflectionIntensity : 1.f;
+  const Color sky = settings ? settings->ambientSkyColor : Color{0.42f, 0.45f, 0.60f, 1};
+  const Color ground = settings ? settings->ambientGroundColor : Color{0.20f, 0.17f, 0.16f, 1};
+  const bool fogOn = settings ? settings->fog : true;
+  const Color fogColor = settings ? settings->fogColor : Color{0.16f, 0.17f, 0.24f, 1};
+  const float fogDensity = settings ? settings->fogDensity : 0.018f;
+
+  const bool shadowed = list.hasSun && list.sun.shadows;
+  const glm::mat4 sunVP = list.hasSun ? sunMatrix(list.sun, view) : glm::mat4(1);
+  if (shadowed) drawShadows(list, sunVP, drawCalls);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glViewport(0, 0, view.width, view.height);
+  const glm::mat4 viewProj = view.projection * view.view;
+  const glm::vec3 sunDir = list.hasSun ? -glm::normalize(list.sun.direction) : glm::vec3(0, 1, 0);
+  const glm::vec3 sunColor = list.hasSun ? list.sun.color : glm::vec3(0);
+
+  // Sky first, behind everything.
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  sky_.use();
+  sky_.set("uInvViewProj", glm::inverse(viewProj));
+  sky_.set("uCameraPos", view.cameraPosition);
+  sky_.set("uHorizon", rgb(fogColor));
+  sky_.set("uZenith", rgb(fogColor) * 0.35f + glm::vec3(0.01f, 0.01f, 0.03f));
+  sky_.set("uSunDir", sunDir);
+  sky_.set("uSunColor", sunColor);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls;
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  glDisable(GL_BLEND);
+
+  lit_.use();
+  lit_.set("uViewProj", viewProj);
+  lit_.set("uSunViewProj", sunVP);
+  lit_.set("uSunDir", sunDir);
+  lit_.set("uSunColor", sunColor);
+  lit_.set("uSkyAmbient", rgb(sky) * ambient);
+  lit_.set("uGroundAmbient", rgb(ground) * ambient);
+  lit_.set("uReflection", reflection);
+  lit_.set("uCameraPos", view.cameraPosition);
+  lit_.set("uFogColor", rgb(fogColor));
+  lit_.set("uFogDensity", fogOn ? fogDensity : 0.f);
+  lit_.set("uHasShadow", shadowed ? 1 : 0);
+  lit_.set("uTexture", 0);
+  lit_.set("uShadow", 1);
+  const int count = static_cast<int>(std::min<size_t>(list.lights.size(), kMaxLights));
+  lit_.set("uLightCount", count);
+  glm::vec4 posRange[kMaxLights], color[kMaxLights], dirCos[kMaxLights];
+  for (int i = 0; i < count; ++i) {
+    const LightItem& l = list.lights[static_cast<size_t>(i)];
+    posRange[i] = glm::vec4(l.position, l.range);
+    color[i] = glm::vec4(l.color, 1);
+    dirCos[i] = glm::vec4(l.direction, l.type == 2 ? l.cosCutoff : -2.f);
+  }
+  if (count > 0) {
+    glUniform4fv(lit_.location("uLightPosRange"), count, &posRange[0][0]);
+    glUniform4fv(lit_.location("uLightColor"), count, &color[0][0]);
+    glUniform4fv(lit_.location("uLightDirCos"), count, &dirCos[0][0]);
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glActiveTexture(GL_TEXTURE0);
+
+  const Material* bound = nullptr;
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const DrawBatch& b = list.batches[i];
+    const Material& mat = *b.material;
+    if (&mat != bound) {
+      bound = &mat;
+      lit_.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
+      lit_.set("uEmissive", rgb(mat.emissive));
+      lit_.set("uFlat", mat.shading == Shading::Flat ? 1 : 0);
+      lit_.set("uUnlit", mat.unlit ? 1 : 0);
+      glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
+    }
+    GpuMesh* m = meshFor(b.mesh);
+    bindInstances(*m, batchStart_[i]);
+    glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(b.instances.size()));
+    ++drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+GLuint ScenePass::textureFor(const std::shared_ptr<Texture>& texture) {
+  GpuTexture& t = textures_[texture->id()];
+  if (t.id) return t.id;
+  t.source = texture;
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texture->pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return t.id;
+}
+
+void ScenePass::collectGarbage() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace gf

@@ -1,0 +1,72 @@
+#pragma once
+// Private to the renderer: the 3D pass (sky, shadow map, lit meshes, fog).
+
+#include "platform/render/DrawList.h"
+#include "platform/render/GlProgram.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace gf {
+
+class RenderSettings;
+class Texture;
+
+struct SceneView {
+  glm::mat4 view{1};
+  glm::mat4 projection{1};
+  glm::vec3 cameraPosition{0};
+  glm::vec3 cameraForward{0, 0, 1};
+  float farClip = 400;
+  int width = 1;
+  int height = 1;
+};
+
+class ScenePass {
+ public:
+  static constexpr int kMaxLights = 16;
+
+  ScenePass() = default;
+  ~ScenePass();
+  bool init(std::string& error);
+  // Draws sky, shadows and the scene into the bound framebuffer.
+  void draw(const DrawList& list, const SceneView& view, const RenderSettings* settings, int& drawCalls);
+  // Frees GPU copies of meshes and textures no longer used anywhere.
+  void collectGarbage();
+  GLuint textureFor(const std::shared_ptr<Texture>& texture);
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<Mesh> source;
+    uint64_t version = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+  };
+  struct GpuTexture {
+    std::weak_ptr<Texture> source;
+    GLuint id = 0;
+  };
+  GpuMesh* meshFor(const std::shared_ptr<Mesh>& mesh);
+  void bindInstances(GpuMesh& m, size_t firstInstance);
+  void uploadInstances(const DrawList& list);
+  void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, int& drawCalls);
+  glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view) const;
+
+  GlProgram lit_;
+  GlProgram depth_;
+  GlProgram sky_;
+  GLuint instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;
+  std::vector<size_t> batchStart_;
+  GLuint emptyVao_ = 0;
+  GLuint shadowFbo_ = 0, shadowTex_ = 0;
+  int shadowSize_ = 2048;
+  GLuint whiteTex_ = 0;
+  std::unordered_map<uint64_t, GpuMesh> meshes_;
+  std::unordered_map<uint64_t, GpuTexture> textures_;
+};
+
+}  // namespace gf

@@ -1,0 +1,75 @@
+#pragma once
+// Private to the renderer: draws every canvas over the 3D view.
+
+#include "platform/render/FontAtlas.h"
+#include "platform/render/GlProgram.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace gf {
+
+class Canvas;
+class GameObject;
+class Sprite;
+class UiService;
+class World;
+struct UiRect;
+
+class UiPass {
+ public:
+  UiPass() = default;
+  ~UiPass();
+  bool init(std::string& error);
+  // Returns the number of quads drawn.
+  int draw(const World& world, int width, int height, int& drawCalls);
+
+ private:
+  struct UiVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+    glm::vec2 local;   // from the rectangle's centre, pixels
+    glm::vec2 half;    // half the rectangle's size
+    glm::vec4 params;  // corner radius, mode, radial fill, unused
+  };
+  enum Mode { kSolid = 0, kGlyph = 1, kTextured = 2 };
+  struct Quad {
+    glm::vec2 min, max;
+    glm::vec2 uvMin{0}, uvMax{1};
+    glm::vec4 color{1};
+    float radius = 0;
+    int mode = kSolid;
+    float radialFill = 2;  // 1 or more: no radial cut
+    GLuint texture = 0;
+  };
+
+  void drawTree(const GameObject& g, const UiService& ui, float canvasScale);
+  void drawElement(const GameObject& g, const UiService& ui, float canvasScale);
+  void drawText(const GameObject& g, const UiRect& rect, float scale);
+  void add(const Quad& q);
+  void flush();
+  GLuint spriteTexture(const std::shared_ptr<Sprite>& sprite);
+
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0;
+  GLuint fontTex_[2] = {0, 0};
+  FontAtlas fonts_[2];  // regular, bold
+  std::vector<UiVertex> vertices_;
+  GLuint batchTexture_ = 0;
+  int quads_ = 0;
+  int drawCalls_ = 0;
+  GLuint whiteTex_ = 0;
+  struct SpriteTex {
+    std::weak_ptr<Sprite> source;
+    GLuint id = 0;
+  };
+  std::unordered_map<const Sprite*, SpriteTex> sprites_;
+};
+
+}  // namespace gf
