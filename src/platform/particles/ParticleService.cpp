@@ -34,7 +34,7 @@ ParticleService::ParticleService(World& world) : Service(world) {
 void ParticleService::onComponentAdded(Component& c) {
   if (!c.type().isA(ParticleSystem::staticType())) return;
   auto* s = static_cast<ParticleSystem*>(&c);
-  s->seedIfUnseeded(seedFor(++seedCount_));
+  s->setFallbackSeed(seedFor(++seedCount_));
   systems_.emplace_back(s);
 }
 

@@ -90,18 +90,16 @@ void ParticleSystem::onDisable() {
   particles_.clear();
 }
 
-void ParticleSystem::seedIfUnseeded(uint32_t fallback) {
-  if (seeded_) return;
-  seeded_ = true;
-  rng_.seed(randomSeed != 0 ? static_cast<uint32_t>(randomSeed) : fallback);
-}
-
 float ParticleSystem::draw01() {
   return std::uniform_real_distribution<float>(0.f, 1.f)(rng_);
 }
 
 void ParticleSystem::emit(int count) {
   if (count <= 0) return;
+  if (!seeded_) {
+    seeded_ = true;
+    rng_.seed(randomSeed != 0 ? static_cast<uint32_t>(randomSeed) : fallbackSeed_);
+  }
   const Transform& t = transform();
   const glm::vec3 origin = t.position();
   const glm::quat rot = t.rotation();

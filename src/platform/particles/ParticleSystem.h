@@ -88,9 +88,10 @@ class ParticleSystem : public Component {
   // segment and appends to `hits`. Called by the ParticleService.
   using RaycastFn = std::function<bool(const glm::vec3& from, const glm::vec3& to, int mask, Hit& out)>;
   void simulate(float dt, const RaycastFn& raycast, std::vector<Hit>& hits);
-  // Gives the generator its seed, once; the service calls it with a running
-  // count so that seeded runs replay the same effects.
-  void seedIfUnseeded(uint32_t fallback);
+  // The seed used when `randomSeed` is 0; the service gives each system one
+  // from a running count so that seeded runs replay the same effects. The
+  // generator is seeded at the first emission, once.
+  void setFallbackSeed(uint32_t seed) { fallbackSeed_ = seed; }
 
   // Enabling plays a `playOnAwake` system; disabling stops and clears it.
   void onEnable() override;
@@ -108,6 +109,7 @@ class ParticleSystem : public Component {
   float emitDebt_ = 0;  // fractional particles owed by the rate
   bool burstDue_ = false;
   bool seeded_ = false;
+  uint32_t fallbackSeed_ = 1;
   std::mt19937 rng_;
 
   void opPlay() { play(); }

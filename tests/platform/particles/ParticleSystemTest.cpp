@@ -174,6 +174,18 @@ TEST_F(ParticlesTest, SameSetUpReplaysExactly) {
     EXPECT_EQ(s.particles()[i].position, twin->particles()[i].position);
 }
 
+TEST_F(ParticlesTest, AGivenSeedFixesTheDraws) {
+  ParticleSystem& a = system("A");
+  ParticleSystem& b = system("B");
+  ParticleSystem& c = system("C");
+  a.randomSeed = b.randomSeed = 42;
+  c.randomSeed = 43;
+  run(0.5f);
+  ASSERT_GT(a.particleCount(), 0);
+  EXPECT_EQ(a.particles().front().velocity, b.particles().front().velocity);
+  EXPECT_NE(a.particles().front().velocity, c.particles().front().velocity);
+}
+
 TEST_F(ParticlesTest, InactiveSystemsDoNothingAndDisablingClears) {
   ParticleSystem& s = system("Smoke");
   run(0.5f);
