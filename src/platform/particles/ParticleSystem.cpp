@@ -123,7 +123,9 @@ void ParticleSystem::emit(int count) {
 
 void ParticleSystem::emitOver(float seconds) {
   emitDebt_ += std::max(0.f, emissionRate) * seconds;
-  const int n = static_cast<int>(std::floor(emitDebt_));
+  // The slack keeps float sums of frame times (0.05 × 20 = 0.99999…) from
+  // losing the last particle of a cycle.
+  const int n = static_cast<int>(std::floor(emitDebt_ + 1e-3f));
   emitDebt_ -= static_cast<float>(n);
   emit(n);
 }
