@@ -56,7 +56,6 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class PhysicsBodies;
   int slot_ = -1;
   glm::vec3 pendingAcceleration_{0};
   bool sleeping_ = false;

@@ -1,0 +1,38 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace gf {
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const GameObject* g = &gameObject(); g; g = g->parent())
+    for (Rigidbody* body : g->getComponents<Rigidbody>())
+      if (body->isActiveAndEnabled()) return body;
+  return nullptr;
+}
+
+int Collider::layer() const {
+  return gameObject().layer;
+}
+
+void Collider::onEnable() {
+  if (auto* physics = world().service<PhysicsWorld>()) physics->colliderEnabled(*this);
+}
+
+void Collider::onDisable() {
+  if (auto* physics = world().service<PhysicsWorld>()) physics->colliderDisabled(*this);
+}
+
+void Collider::reflect(ClassBuilder<Collider>& c) {
+  c.field("isTrigger", &Collider::isTrigger);
+  c.field("center", &Collider::center);
+  c.property("attachedRigidbody", [](Collider& self) -> Value {
+    Rigidbody* body = self.attachedRigidbody();
+    return RefValue{body ? body->handle() : Handle{}};
+  });
+}
+
+}  // namespace gf
