@@ -299,14 +299,22 @@ bool NavMeshService::searchPath(NavMeshAgent& agent, const glm::vec3& target) {
     return false;
   }
 
-  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !ag->partial &&
-      dtVdist(ag->targetPos, &goal.x) <= kSlideReach &&
-      ag->corridor.moveTargetPosition(&goal.x, m.query, &m.filter) &&
-      dtVdistSqr(ag->corridor.getTarget(), &goal.x) < 1e-4f) {
-    ag->targetRef = ag->corridor.getLastPoly();
-    dtVcopy(ag->targetPos, ag->corridor.getTarget());
-    ++stats_.targetMoves;
-    return true;
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && dtVdist(ag->targetPos, &goal.x) <= kSlideReach) {
+    if (ag->partial) {
+      // The path stops short anyway; the crowd replans towards the new
+      // goal as the agent nears its end.
+      ag->targetRef = goalRef;
+      dtVcopy(ag->targetPos, &goal.x);
+      ++stats_.targetMoves;
+      return true;
+    }
+    if (ag->corridor.moveTargetPosition(&goal.x, m.query, &m.filter) &&
+        dtVdistSqr(ag->corridor.getTarget(), &goal.x) < 1e-4f) {
+      ag->targetRef = ag->corridor.getLastPoly();
+      dtVcopy(ag->targetPos, ag->corridor.getTarget());
+      ++stats_.targetMoves;
+      return true;
+    }
   }
 
   const auto t0 = Clock::now();

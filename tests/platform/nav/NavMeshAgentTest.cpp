@@ -55,6 +55,7 @@ TEST_F(NavAgent, ReachesADestinationRoundTheWall) {
 struct StopCase {
   const char* name;
   std::function<void(gf::NavMeshAgent&)> stop, resume;
+  friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NavAgentStops : public NavAgent, public ::testing::WithParamInterface<StopCase> {};
@@ -149,6 +150,7 @@ struct RemovalCase {
   const char* name;
   std::function<void(gf::World&, gf::NavMeshAgent&)> remove;
   bool objectSurvives;
+  friend void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NavAgentRemoved : public NavAgent, public ::testing::WithParamInterface<RemovalCase> {};

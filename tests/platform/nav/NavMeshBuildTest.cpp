@@ -14,6 +14,7 @@ struct BadGeometry {
   const char* what;
   std::vector<glm::vec3> vertices;
   std::vector<int> indices;
+  friend void PrintTo(const BadGeometry& g, std::ostream* os) { *os << g.what; }
 };
 
 class NavMeshBuilderRejects : public ::testing::TestWithParam<BadGeometry> {};
