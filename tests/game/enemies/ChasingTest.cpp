@@ -88,7 +88,8 @@ TEST_F(ChasingTest, AStandingPlayerTakesTheStoredDamageEveryPointFourteenSeconds
   EXPECT_FALSE(chase->shouldChase);
   EXPECT_FLOAT_EQ(playerHealth->health, 87) << "the blow lands as the strike begins";
   EXPECT_EQ(agent->speed, 0);
-  EXPECT_EQ(zombie->getComponent<gf::Animator>()->getFloat("SpeedMultiplier"), 0);
+  frames(1);
+  EXPECT_EQ(zombie->getComponent<gf::Animator>()->getFloat("SpeedMultiplier"), 0) << "still during a strike";
 
   std::vector<double> blows{now()};
   float seen = playerHealth->health;
@@ -127,6 +128,8 @@ TEST_F(ChasingTest, OnlyAPlayerInReachAndInFrontIsStruck) {
       {1.9f, 61, false}, {1.9f, 59, true}, {1.9f, -59, true},
       {2.0f, 0, true},   {2.1f, 0, false}, {1.0f, 180, false},
   };
+  placePlayer(10, 180);
+  frames(1);  // the zombie starts and finds its parts
   for (const ReachCase& c : cases) {
     chase->isAttacking = false;
     playerHealth->health = 100;
