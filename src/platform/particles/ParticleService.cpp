@@ -11,6 +11,11 @@ namespace gf {
 
 namespace {
 // Seeds spread over the generator's range so neighbouring systems differ.
+// Rays reach this far past a particle's step: a step that ends exactly on a
+// face is not a hit for the ray test, and the next step, starting on the
+// face, is not one either, so without it such a particle would pass through.
+constexpr float kSkin = 1e-3f;
+
 uint32_t seedFor(uint32_t n) {
   return 0x9E3779B9u * n + 0x7F4A7C15u;
 }
@@ -47,7 +52,8 @@ void ParticleService::afterUpdate() {
       const glm::vec3 d = to - from;
       const float len = glm::length(d);
       RaycastHit hit;
-      if (!(len > 0) || !physics->raycast(from, d / len, len, hit, mask) || !hit.gameObject) return false;
+      if (!(len > 0) || !physics->raycast(from, d / len, len + kSkin, hit, mask) || !hit.gameObject)
+        return false;
       out.object = ObjRef(hit.gameObject);
       out.point = hit.point;
       return true;

@@ -27,11 +27,11 @@ struct Scene {
   HitLog* wallLog = nullptr;
   HitLog* jetLog = nullptr;
 
-  explicit Scene(bool collide) {
+  explicit Scene(bool collide, float wallZ = 5.2f) {
     world.addService<PhysicsWorld>();
     world.addService<ParticleService>();
     GameObject& wall = world.createObject("Wall");
-    wall.transform().setPosition({0, 0, 5});
+    wall.transform().setPosition({0, 0, wallZ});
     wall.addComponent<BoxCollider>()->size = {10, 10, 1};
     wallLog = wall.addComponent<HitLog>();
 
@@ -55,7 +55,13 @@ TEST(ParticleCollision, HitTellsBothObjectsAndEndsTheParticle) {
   EXPECT_EQ(s.wallLog->others.front(), "FireBreath");
   ASSERT_EQ(s.jetLog->others.size(), s.wallLog->others.size());
   EXPECT_EQ(s.jetLog->others.front(), "Wall");
-  for (const Particle& p : s.jet->particles()) EXPECT_LT(p.position.z, 4.5f);
+  for (const Particle& p : s.jet->particles()) EXPECT_LT(p.position.z, 4.7f);
+}
+
+TEST(ParticleCollision, StepEndingExactlyOnAFaceIsAHit) {
+  Scene s(true, 5.f);  // steps of 0.5 land on the face at z = 4.5
+  s.run(1.f);
+  EXPECT_FALSE(s.wallLog->others.empty());
 }
 
 TEST(ParticleCollision, WithoutCollisionMessagesParticlesPassThrough) {
