@@ -6,6 +6,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshDetour.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -73,7 +74,16 @@ struct NavMeshService::Crowd {
 };
 
 NavMeshService::NavMeshService(World& world, NavBuildSettings settings)
-    : Service(world), settings_(settings), crowd_(std::make_unique<Crowd>()) {}
+    : Service(world), settings_(settings), crowd_(std::make_unique<Crowd>()) {
+  // The physics world may be added after this service, so it is looked up
+  // when the geometry is needed.
+  source_ = [&world](std::vector<glm::vec3>& vertices, std::vector<int>& indices) {
+    auto* physics = world.service<PhysicsWorld>();
+    if (!physics) return false;
+    physics->collectStaticTriangles(vertices, indices);
+    return !indices.empty();
+  };
+}
 
 NavMeshService::~NavMeshService() {
   // The crowd points into the mesh.

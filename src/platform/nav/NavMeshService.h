@@ -35,8 +35,8 @@ class NavMeshService : public Service {
   explicit NavMeshService(World& world, NavBuildSettings settings = {});
   ~NavMeshService() override;
 
-  // Where the scene's static geometry comes from (normally the physics
-  // world's static colliders).
+  // Where the scene's static geometry comes from; by default the static
+  // solid colliders of the world's PhysicsWorld, when it has one.
   void setGeometrySource(GeometrySource source);
   void setSettings(const NavBuildSettings& settings) { settings_ = settings; }
   const NavBuildSettings& settings() const { return settings_; }

@@ -39,6 +39,10 @@ inline Geometry floorWithWall() {
   return g;
 }
 
+inline bool insideWall(const glm::vec3& p) {
+  return p.x > -6 && p.x < 6 && p.z > -0.5f && p.z < 0.5f;
+}
+
 class NavWorld : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.0f / 60.0f;
@@ -70,8 +74,6 @@ class NavWorld : public ::testing::Test {
     }
     return false;
   }
-
-  static bool insideWall(const glm::vec3& p) { return p.x > -6 && p.x < 6 && p.z > -0.5f && p.z < 0.5f; }
 
   gf::World world;
   gf::NavMeshService* nav = nullptr;

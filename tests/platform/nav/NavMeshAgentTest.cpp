@@ -35,7 +35,7 @@ TEST_F(NavAgent, ReachesADestinationRoundTheWall) {
   int shrinking = 0, samples = 0;
   const bool arrived = runUntil(20, [&] {
     const glm::vec3 p = agent.transform().position();
-    EXPECT_FALSE(insideWall(p)) << p.x << " " << p.z;
+    EXPECT_FALSE(navtest::insideWall(p)) << p.x << " " << p.z;
     if (world.time().frameCount % 30 == 0) {
       const float now = agent.remainingDistance();
       ++samples;

@@ -53,7 +53,7 @@ TEST_F(NavWorld, PathGoesRoundTheWall) {
   EXPECT_NEAR(path->corners.back().z, 5, 0.1f);
   // Round one end of the wall (x beyond ±6, plus the clearance) and back.
   EXPECT_GT(path->length(), 2 * std::hypot(6.5f, 5.0f));
-  for (const auto& c : path->corners) EXPECT_FALSE(insideWall(c)) << c.x << " " << c.z;
+  for (const auto& c : path->corners) EXPECT_FALSE(navtest::insideWall(c)) << c.x << " " << c.z;
   EXPECT_EQ(nav->stats().pathRequests, 1);
 }
 
