@@ -4,13 +4,12 @@
 #include "game/flow/EnemySpawner.h"
 #include "game/flow/FlowCalls.h"
 #include "game/flow/Level_Complete.h"
+#include "game/menus/PanelAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiService.h"
 
 #include <string>
 
@@ -79,16 +78,10 @@ gf::Routine Level_Controller::completionCheck(gf::Ref<Level_Controller> self) {
 void Level_Controller::complete() {
   isLevelCompleted = true;
 
-  if (gf::GameObject* panel = LevelComplete_Screen.get()) {
-    if (auto* ui = world().service<gf::UiService>()) {
-      ui->tweenScale(*panel, {1, 1}, 0.5f);
-    } else {
-      glm::vec3& s = panel->transform().localScale;
-      s.x = s.y = 1;
-    }
-  } else {
+  if (gf::GameObject* panel = LevelComplete_Screen.get())
+    animatePanel(panel, 1, 1);
+  else
     gf::Log::error("Level_Controller: no LevelComplete_Screen to show");
-  }
 
   playEffect(3);
 

@@ -8,6 +8,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshService.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace gf::game {
 
@@ -77,12 +79,30 @@ void NetworkManager::startLevel() {
 void NetworkManager::chooseTerrainAndStart(int selectedLevel) {
   const LevelStartChoice choice = chooseLevelStart(selectedLevel);
   if (choice.terrain != TerrainChoice::Keep) {
-    setActive(Tarrain_obj1, choice.terrain == TerrainChoice::First);
-    setActive(Tarrain_obj2, choice.terrain == TerrainChoice::Second);
+    const bool first = choice.terrain == TerrainChoice::First;
+    const bool changed = (Tarrain_obj1 && Tarrain_obj1->activeSelf() != first) ||
+                         (Tarrain_obj2 && Tarrain_obj2->activeSelf() == first);
+    setActive(Tarrain_obj1, first);
+    setActive(Tarrain_obj2, !first);
+    if (changed) rebuildNavigation();
   }
   if (choice.startNumber)
     if (EnemySpawner* spawner = EnemySpawner::instance.get())
       spawner->Player_Pos_Number = *choice.startNumber;
+}
+
+void NetworkManager::rebuildNavigation() {
+  // The mesh was made from the terrain the scene was saved with; the zombies
+  // must walk the one shown now.
+  auto* physics = world().service<gf::PhysicsWorld>();
+  auto* nav = world().service<gf::NavMeshService>();
+  if (!physics || !nav) return;
+  physics->syncTransforms();
+  std::vector<glm::vec3> vertices;
+  std::vector<int> indices;
+  physics->collectStaticTriangles(vertices, indices);
+  if (indices.empty() || !nav->build(vertices, indices))
+    gf::Log::error("NetworkManager: the navigation mesh of the shown terrain could not be built");
 }
 
 }  // namespace gf::game

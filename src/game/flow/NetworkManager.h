@@ -29,6 +29,7 @@ class NetworkManager : public gf::Component {
  private:
   void startLevel();
   void chooseTerrainAndStart(int selectedLevel);
+  void rebuildNavigation();
 };
 
 }  // namespace gf::game

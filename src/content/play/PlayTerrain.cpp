@@ -1,0 +1,163 @@
+#include "content/play/PlayTerrain.h"
+
+#include "content/play/PlayLayout.h"
+#include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <string>
+
+namespace gf::content::play {
+namespace {
+
+struct Palette {
+  Color ground;
+  Color wall;
+  Color building;
+  Color roof;
+  Color prop;
+};
+
+// A solid block: a static box collider of `size` centred on `centre`, drawn
+// as a box of the same size.
+gf::GameObject& block(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec3 centre,
+                      glm::vec3 size, Color color, float yawDegrees = 0) {
+  gf::GameObject& g = world.createObject(name, &parent);
+  g.transform().localPosition = centre;
+  g.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+  g.addComponent<gf::BoxCollider>()->size = size;
+  auto* look = g.addComponent<gf::MeshRenderer>();
+  look->mesh = gf::meshes::box(size);
+  look->material = std::make_shared<gf::Material>(name, color);
+  return g;
+}
+
+// Something drawn on top of a block that bodies never touch (roofs, tops).
+void decoration(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec3 localPos,
+                std::shared_ptr<gf::Mesh> mesh, Color color) {
+  gf::GameObject& g = world.createObject(name, &parent);
+  g.transform().localPosition = localPos;
+  auto* look = g.addComponent<gf::MeshRenderer>();
+  look->mesh = std::move(mesh);
+  look->material = std::make_shared<gf::Material>(name, color);
+}
+
+// Ground slab and the four boundary walls.
+void groundAndWalls(gf::World& world, gf::GameObject& root, const Palette& p) {
+  const float outer = kArenaHalfSize + 0.5f;
+  block(world, root, "Ground", {0, -0.5f, 0}, {2 * outer + 6, 1, 2 * outer + 6}, p.ground);
+  const float length = 2 * outer + 1;
+  block(world, root, "WallNorth", {0, 2, outer}, {length, 4, 1}, p.wall);
+  block(world, root, "WallSouth", {0, 2, -outer}, {length, 4, 1}, p.wall);
+  block(world, root, "WallEast", {outer, 2, 0}, {1, 4, length}, p.wall);
+  block(world, root, "WallWest", {-outer, 2, 0}, {1, 4, length}, p.wall);
+}
+
+// Centres of the city blocks between the streets: the inner four at +-20 and
+// the outer ring between the outer streets and the walls.
+constexpr float kInner = 20;
+constexpr float kOuter = 53;
+
+void house(gf::World& world, gf::GameObject& root, const std::string& name, glm::vec3 at, glm::vec3 size,
+           const Palette& p) {
+  gf::GameObject& h = block(world, root, name, {at.x, size.y / 2, at.z}, size, p.building);
+  decoration(world, h, "Roof", {0, size.y / 2 + 0.6f, 0},
+             gf::meshes::box({size.x + 0.8f, 1.2f, size.z + 0.8f}), p.roof);
+}
+
+}  // namespace
+
+gf::GameObject& buildTownTerrain(gf::World& world) {
+  const Palette p{{0.33f, 0.35f, 0.33f},
+                  {0.45f, 0.42f, 0.40f},
+                  {0.62f, 0.55f, 0.48f},
+                  {0.45f, 0.2f, 0.16f},
+                  {0.5f, 0.45f, 0.3f}};
+  gf::GameObject& root = world.createObject("Tarrain_obj1");
+  groundAndWalls(world, root, p);
+
+  // The four big inner blocks: apartment houses and a shop.
+  house(world, root, "HouseNE", {kInner, 0, kInner}, {16, 9, 16}, p);
+  house(world, root, "HouseNW", {-kInner, 0, kInner}, {14, 7, 16}, p);
+  house(world, root, "HouseSE", {kInner, 0, -kInner}, {16, 6, 12}, p);
+  house(world, root, "ShopSW", {-kInner, 0, -kInner}, {18, 5, 14}, p);
+  // The outer ring: smaller houses.
+  int n = 0;
+  for (float a : {-kInner, kInner}) {
+    house(world, root, "HouseEast" + std::to_string(n), {kOuter, 0, a}, {10, 5, 12}, p);
+    house(world, root, "HouseWest" + std::to_string(n), {-kOuter, 0, a}, {10, 5, 12}, p);
+    house(world, root, "HouseNorth" + std::to_string(n), {a, 0, kOuter}, {12, 5, 10}, p);
+    house(world, root, "HouseSouth" + std::to_string(n), {a, 0, -kOuter}, {12, 6, 10}, p);
+    ++n;
+  }
+  // Corner yards with crates, and cars parked at the street edges (clear of
+  // the spawn points, which are on the street middles).
+  for (float x : {-kOuter, kOuter})
+    for (float z : {-kOuter, kOuter}) {
+      const std::string at = std::to_string(static_cast<int>(x)) + "_" + std::to_string(static_cast<int>(z));
+      block(world, root, "Crate" + at, {x, 0.75f, z}, {1.5f, 1.5f, 1.5f}, p.prop, 15);
+      block(world, root, "CrateStack" + at, {x + 2.5f, 1, z - 1}, {2, 2, 2}, p.prop, -10);
+    }
+  const Color carColor{0.2f, 0.3f, 0.55f};
+  block(world, root, "CarA", {kGridSpacing + 2.5f, 0.75f, 30}, {2, 1.5f, 4.2f}, carColor);
+  block(world, root, "CarB", {-kGridSpacing - 2.5f, 0.75f, -30}, {2, 1.5f, 4.2f}, {0.55f, 0.15f, 0.12f});
+  block(world, root, "CarC", {30, 0.75f, -kGridSpacing + 2.5f}, {4.2f, 1.5f, 2}, {0.8f, 0.8f, 0.75f});
+  block(world, root, "Van", {-30, 1.1f, kGridSpacing - 2.5f}, {4.8f, 2.2f, 2.2f}, {0.9f, 0.9f, 0.9f});
+  block(world, root, "Bus", {-8, 1.5f, 30}, {2.6f, 3, 9}, {0.85f, 0.65f, 0.1f});
+  return root;
+}
+
+gf::GameObject& buildFarmTerrain(gf::World& world) {
+  const Palette p{{0.36f, 0.42f, 0.24f},
+                  {0.42f, 0.32f, 0.22f},
+                  {0.55f, 0.18f, 0.14f},
+                  {0.3f, 0.3f, 0.32f},
+                  {0.8f, 0.7f, 0.35f}};
+  gf::GameObject& root = world.createObject("Tarrain_obj2");
+  groundAndWalls(world, root, p);
+
+  house(world, root, "BarnNE", {kInner, 0, kInner}, {20, 8, 12}, p);
+  house(world, root, "BarnSW", {-kInner, 0, -kInner}, {12, 8, 20}, p);
+  house(world, root, "FarmHouse", {-kInner, 0, kInner}, {12, 6, 10}, p);
+  house(world, root, "Stable", {kInner, 0, -kInner}, {22, 4, 8}, p);
+  // Silos in the four corners.
+  const Color silo{0.7f, 0.72f, 0.75f};
+  for (float x : {-kOuter, kOuter})
+    for (float z : {-kOuter, kOuter}) {
+      const std::string at = std::to_string(static_cast<int>(x)) + "_" + std::to_string(static_cast<int>(z));
+      gf::GameObject& s = world.createObject("Silo" + at, &root);
+      s.transform().localPosition = {x, 6, z};
+      s.addComponent<gf::BoxCollider>()->size = {5, 12, 5};
+      auto* look = s.addComponent<gf::MeshRenderer>();
+      look->mesh = gf::meshes::cylinder(2.5f, 12, 16);
+      look->material = std::make_shared<gf::Material>("Silo", silo);
+      decoration(world, s, "Dome", {0, 6, 0}, gf::meshes::sphere(2.5f), silo);
+    }
+  // Fences along the outer blocks and hay bales in the fields.
+  int n = 0;
+  for (float a : {-kInner, kInner}) {
+    block(world, root, "FenceEast" + std::to_string(n), {kOuter - 4, 0.6f, a}, {0.3f, 1.2f, 14}, p.wall);
+    block(world, root, "FenceWest" + std::to_string(n), {-kOuter + 4, 0.6f, a}, {0.3f, 1.2f, 14}, p.wall);
+    block(world, root, "FenceNorth" + std::to_string(n), {a, 0.6f, kOuter - 4}, {14, 1.2f, 0.3f}, p.wall);
+    block(world, root, "FenceSouth" + std::to_string(n), {a, 0.6f, -kOuter + 4}, {14, 1.2f, 0.3f}, p.wall);
+    for (int k = 0; k < 3; ++k) {
+      const float along = a - 4 + 4.f * k;
+      block(world, root, "Hay" + std::to_string(n) + "_" + std::to_string(k), {kOuter + 2, 0.6f, along},
+            {1.8f, 1.2f, 1.8f}, p.prop, 20.f * k);
+      block(world, root, "HayN" + std::to_string(n) + "_" + std::to_string(k), {along, 0.6f, kOuter + 2},
+            {1.8f, 1.2f, 1.8f}, p.prop, -15.f * k);
+    }
+    ++n;
+  }
+  block(world, root, "Tractor", {kGridSpacing + 2.5f, 1.2f, -30}, {2.2f, 2.4f, 3.8f}, {0.15f, 0.5f, 0.2f});
+  block(world, root, "Trailer", {-30, 0.8f, -kGridSpacing - 2.5f}, {5, 1.6f, 2.2f}, {0.5f, 0.35f, 0.2f});
+  block(world, root, "WoodPile", {30, 0.5f, kGridSpacing + 2.5f}, {3, 1, 1.5f}, {0.45f, 0.3f, 0.18f});
+  return root;
+}
+
+}  // namespace gf::content::play

@@ -1,0 +1,228 @@
+#include "content/play/PlayUi.h"
+
+#include "game/enemies/Helthbar.h"
+#include "game/flow/FundSystem.h"
+#include "game/flow/LevelSystem.h"
+#include "game/flow/Level_Complete.h"
+#include "game/flow/Level_Controller.h"
+#include "game/flow/Level_Failed.h"
+#include "game/flow/RewardText.h"
+#include "game/flow/StartupText.h"
+#include "game/flow/WinLostPopup.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace gf::content::play {
+namespace {
+
+using gf::game::WinLostPopup;
+
+const gf::Color kPanel{0.08f, 0.08f, 0.1f, 0.85f};
+const gf::Color kButton{0.75f, 0.2f, 0.15f, 1};
+const gf::Color kWhite{1, 1, 1, 1};
+
+// A UI element anchored at `anchor` of its parent (0,0 bottom-left), its
+// pivot `offset` away from there.
+gf::GameObject& element(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                        glm::vec2 offset, glm::vec2 size) {
+  gf::GameObject& g = world.createObject(name, &parent);
+  auto* rect = g.addComponent<gf::RectTransform>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->anchoredPosition = offset;
+  rect->sizeDelta = size;
+  return g;
+}
+
+gf::GameObject& stretched(gf::World& world, gf::GameObject& parent, const std::string& name) {
+  gf::GameObject& g = world.createObject(name, &parent);
+  g.addComponent<gf::RectTransform>()->stretchToParent();
+  return g;
+}
+
+gf::Text& label(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize = 24,
+                gf::TextAnchor align = gf::TextAnchor::MiddleCenter) {
+  auto* t = element(world, parent, name, anchor, offset, size).addComponent<gf::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->alignment = align;
+  t->color = kWhite;
+  return *t;
+}
+
+gf::GameObject& panel(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 size) {
+  gf::GameObject& g = element(world, parent, name, {0.5f, 0.5f}, {0, 0}, size);
+  g.addComponent<gf::Image>()->color = kPanel;
+  return g;
+}
+
+// A button that calls `method` of `target` (with `argument` when given).
+gf::Button& button(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                   glm::vec2 offset, const std::string& caption, gf::Component& target,
+                   const std::string& method, gf::Value argument = {}) {
+  gf::GameObject& g = element(world, parent, name, anchor, offset, {180, 56});
+  g.addComponent<gf::Image>()->color = kButton;
+  auto* b = g.addComponent<gf::Button>();
+  b->onClickCalls.push_back(gf::PersistentCall{&target, method, std::move(argument), {}});
+  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, {180, 56}, caption, 22).raycastTarget = false;
+  return *b;
+}
+
+void statusArea(gf::World& world, gf::GameObject& hud) {
+  gf::GameObject& status = element(world, hud, "CharacterStatus", {0, 1}, {170, -90}, {320, 160});
+  status.addComponent<gf::Image>()->color = {0, 0, 0, 0.35f};
+  const auto left = gf::TextAnchor::MiddleLeft;
+  label(world, status, "LevelText", {0, 1}, {160, -20}, {300, 30}, "Level: ", 22, left);
+  gf::GameObject& exp =
+      label(world, status, "ExpText", {0, 1}, {160, -52}, {300, 30}, "Exp: ", 20, left).gameObject();
+  element(world, exp, "Slider", {0.5f, 0}, {0, -8}, {300, 10}).addComponent<gf::Slider>();
+  label(world, status, "FundText", {0, 1}, {160, -90}, {300, 30}, "Coin: 0", 22, left);
+  label(world, status, "HealthText", {0, 1}, {160, -124}, {300, 30}, "HP: 100", 22, left);
+  status.addComponent<gf::game::FundSystem>();
+  status.addComponent<gf::game::LevelSystem>();
+
+  gf::GameObject& info = element(world, hud, "Info", {0.5f, 0.5f}, {0, 120}, {400, 80});
+  label(world, info, "RewardText", {0.5f, 0.5f}, {0, 0}, {400, 80}, "", 26);
+  info.addComponent<gf::game::RewardText>();
+}
+
+void healthBar(gf::World& world, gf::GameObject& hud) {
+  gf::GameObject& bar = element(world, hud, "Helth", {0.5f, 0}, {0, 40}, {400, 28});
+  bar.addComponent<gf::Image>()->color = {0.15f, 0.02f, 0.02f, 0.8f};
+  auto* fill = element(world, bar, "HelthImg", {0.5f, 0.5f}, {0, 0}, {396, 24}).addComponent<gf::Image>();
+  fill->color = {0.8f, 0.1f, 0.1f, 1};
+  fill->imageType = gf::ImageType::Filled;
+  fill->fillMethod = gf::FillMethod::Horizontal;
+  gf::Text& percent = label(world, bar, "Helth_Per", {0.5f, 0.5f}, {0, 0}, {200, 28}, "100%", 20);
+  auto* readout = bar.addComponent<gf::game::Helthbar>();
+  readout->HelthImg = fill;
+  readout->Helth_Per = &percent;
+}
+
+void countdown(gf::World& world, gf::GameObject& hud) {
+  gf::Text& t = label(world, hud, "StartupText", {0.5f, 0.5f}, {0, 40}, {700, 120}, "", 40);
+  auto* c = t.gameObject().addComponent<gf::game::StartupText>();
+  c->prepare = gf::SoundLibrary::get("ui.countdown.prepare");
+  c->beep = gf::SoundLibrary::get("ui.countdown.beep");
+  c->gameBegins = gf::SoundLibrary::get("ui.countdown.fight");
+}
+
+void completionPanels(gf::World& world, gf::GameObject& hud, gf::game::Level_Controller& controller) {
+  gf::GameObject& done = panel(world, hud, "LevelComplete", {560, 380});
+  done.transform().localScale = {0, 0, 1};  // raised by the panel animation
+  label(world, done, "Title", {0.5f, 1}, {0, -40}, {500, 50}, "LEVEL COMPLETE", 34);
+  auto* filler = done.addComponent<gf::game::Level_Complete>();
+  filler->Lvl_txt = &label(world, done, "Lvl_txt", {0.5f, 1}, {0, -95}, {400, 40}, "Level : ", 28);
+  filler->Coin = &label(world, done, "Coin", {0.5f, 0.5f}, {-80, 10}, {160, 40}, "+0", 28);
+  filler->Life = &label(world, done, "Life", {0.5f, 0.5f}, {80, 10}, {160, 40}, "+0", 28);
+  button(world, done, "TryAgain", {0.5f, 0}, {-100, 60}, "RETRY", controller, "Try_again_Btn");
+  button(world, done, "NextLevel", {0.5f, 0}, {100, 60}, "NEXT", controller, "Next_level_btn");
+  controller.LevelComplete_Screen = &done;
+
+  gf::GameObject& failed = panel(world, hud, "LevelFailed", {560, 300});
+  failed.setActive(false);
+  label(world, failed, "Title", {0.5f, 1}, {0, -40}, {500, 50}, "LEVEL FAILED", 34);
+  failed.addComponent<gf::game::Level_Failed>()->LevelTxt =
+      &label(world, failed, "LevelTxt", {0.5f, 0.5f}, {0, 0}, {400, 40}, "Level : ", 28);
+}
+
+gf::GameObject& hiddenPanel(gf::World& world, gf::GameObject& parent, const std::string& name,
+                            const std::string& title) {
+  gf::GameObject& p = panel(world, parent, name, {520, 320});
+  p.setActive(false);
+  label(world, p, "Title", {0.5f, 1}, {0, -40}, {480, 50}, title, 32);
+  return p;
+}
+
+void resultPopup(gf::World& world, gf::GameObject& hud) {
+  gf::GameObject& host = stretched(world, hud, "ResultPopup");
+  auto* popup = host.addComponent<WinLostPopup>();
+
+  popup->targetText = &label(world, host, "Target", {1, 1}, {-120, -30}, {220, 36}, "Target: 0/0", 22);
+
+  gf::GameObject& win = hiddenPanel(world, host, "Win", "YOU WIN");
+  button(world, win, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
+  button(world, win, "Next", {0.5f, 0}, {100, 60}, "NEXT", *popup, "NextClick");
+  popup->winObj = &win;
+
+  gf::GameObject& lost = hiddenPanel(world, host, "Lost", "YOU DIED");
+  popup->LevelText_Failed = &label(world, lost, "LevelText", {0.5f, 0.5f}, {0, 10}, {400, 40}, "Level: ", 28);
+  button(world, lost, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
+  button(world, lost, "TryAgain", {0.5f, 0}, {100, 60}, "RETRY", *popup, "TryAgainClick");
+  popup->lostObj = &lost;
+
+  gf::GameObject& pause = hiddenPanel(world, host, "Pause", "PAUSED");
+  button(world, pause, "Home", {0.5f, 0}, {0, 60}, "HOME", *popup, "HomeClick");
+  popup->pausePopup = &pause;
+
+  gf::GameObject& coins = hiddenPanel(world, host, "CoinShop", "NOT ENOUGH COINS");
+  button(world, coins, "Close", {0.5f, 0}, {0, 60}, "CLOSE", *popup, "CloseCoinShop");
+  popup->CoinPopup = &coins;
+
+  gf::GameObject& bomb = hiddenPanel(world, host, "BombShop", "GRENADE - 500 COINS");
+  button(world, bomb, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyBombClick");
+  button(world, bomb, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseBombPopup");
+  popup->BombPopup = &bomb;
+
+  gf::GameObject& aid = hiddenPanel(world, host, "HealthShop", "FIRST-AID KIT - 200 COINS");
+  button(world, aid, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyHealthClick");
+  button(world, aid, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseHealthPopup");
+  popup->healthPopup = &aid;
+
+  // The switches: the "off" mark over each button shows while it is on.
+  gf::Button& music = button(world, host, "Music", {1, 1}, {-300, -90}, "MUSIC", *popup,
+                             "OnClk_Sound_Music_Options", gf::Value{std::string("M")});
+  gf::Button& sound = button(world, host, "Sound", {1, 1}, {-110, -90}, "SOUND", *popup,
+                             "OnClk_Sound_Music_Options", gf::Value{std::string("S")});
+  auto mark = [&](gf::Button& b, const char* name) {
+    gf::GameObject& m = element(world, b.gameObject(), name, {0, 1}, {20, -20}, {24, 24});
+    auto* img = m.addComponent<gf::Image>();
+    img->color = {0.2f, 0.9f, 0.3f, 1};
+    img->raycastTarget = false;
+    return &m;
+  };
+  popup->M_off = mark(music, "M_off");
+  popup->S_off = mark(sound, "S_off");
+}
+
+}  // namespace
+
+PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller) {
+  gf::GameObject& ui = world.createObject("UI");
+  ui.addComponent<gf::RectTransform>()->stretchToParent();
+  ui.addComponent<gf::Canvas>();
+  auto* scaler = ui.addComponent<gf::CanvasScaler>();
+  scaler->referenceResolution = {1280, 720};
+  scaler->matchWidthOrHeight = 0.5f;
+
+  PlayUiRoots roots;
+  gf::GameObject& lobby = stretched(world, ui, "LobbyUI");
+  lobby.addComponent<gf::Image>()->color = {0.02f, 0.02f, 0.03f, 1};
+  label(world, lobby, "Title", {0.5f, 0.5f}, {0, 0}, {600, 80}, "GRAVEFIRE", 56);
+  roots.lobbyUI = &lobby;
+
+  gf::GameObject& hud = stretched(world, ui, "InGameUI");
+  hud.setActive(false);
+  statusArea(world, hud);
+  healthBar(world, hud);
+  countdown(world, hud);
+  controller.TargetText = &label(world, hud, "TargetText", {0.5f, 1}, {0, -30}, {360, 40}, "Target: ", 28);
+  controller.PlayTime_Level_Text =
+      &label(world, hud, "LevelLabel", {0.5f, 1}, {0, -66}, {360, 32}, "Level : ", 22);
+  completionPanels(world, hud, controller);
+  resultPopup(world, hud);
+  roots.inGameUI = &hud;
+  return roots;
+}
+
+}  // namespace gf::content::play
