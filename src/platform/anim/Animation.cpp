@@ -85,6 +85,7 @@ void Animation::start(std::shared_ptr<AnimationClip> c, const std::string& name)
 void Animation::stop() {
   playing_.reset();
   last_.reset();
+  playingName_.clear();
   elapsed_ = 0;
 }
 

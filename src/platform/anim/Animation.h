@@ -47,7 +47,8 @@ class Animation : public Component {
 
   bool isPlaying() const { return playing_ != nullptr; }
   bool isPlaying(const std::string& name) const { return playing_ && playingName_ == name; }
-  // Name under which the playing (or last played) clip was started.
+  // Name under which the playing clip, or the finished one holding its last
+  // frame, was started; empty after stop().
   const std::string& playingName() const { return playingName_; }
   const AnimationClip* playingClip() const { return playing_.get(); }
   // Seconds into the current loop (held at the end once a clip has finished).

@@ -32,6 +32,10 @@ TEST_F(AnimationTest, NonLoopingClipStopsAndHoldsItsEnd) {
   run(1.f);
   EXPECT_FALSE(anim->isPlaying());
   EXPECT_FLOAT_EQ(anim->time(), 1.f);
+  // The figure keeps the last frame of what it played.
+  EXPECT_EQ(formatValue(anim->type().findField("playingName")->get(anim)), "\"Open\"");
+  anim->stop();
+  EXPECT_EQ(anim->playingName(), "");
 }
 
 TEST_F(AnimationTest, PlaysAutomaticallyWhenEnabledWithAClip) {
