@@ -177,7 +177,13 @@ void BM_LevelWith200Zombies(benchmark::State& state) {
   state.counters["nav_share_%"] = 100 * total.nav / wall;
   state.counters["anim_share_%"] = 100 * total.anim / wall;
   state.counters["path_requests_per_s"] = static_cast<double>(requests) / state.iterations();
-  state.counters["zombies"] = static_cast<double>(level.world.findObjectsOfType<gf::game::Chasing>().size());
+  int near = 0, striking = 0;
+  for (gf::game::Chasing* z : level.world.findObjectsOfType<gf::game::Chasing>()) {
+    near += z->GetActualDistanceFromTarget() <= 20;
+    striking += z->isAttacking;
+  }
+  state.counters["zombies_within_20m"] = near;
+  state.counters["zombies_striking"] = striking;
 }
 
 // One iteration is one second of game time; the median of the repetitions is
