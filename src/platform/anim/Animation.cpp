@@ -18,8 +18,7 @@ void Animation::reflect(ClassBuilder<Animation>& c) {
       .field("playAutomatically", &Animation::playAutomatically)
       .field("speed", &Animation::speed)
       .property("isPlaying", [](Animation& a) { return Value{a.isPlaying()}; })
-      .property("playing",
-                [](Animation& a) { return Value{a.isPlaying() ? a.playingName() : std::string()}; })
+      .property("playingName", [](Animation& a) { return Value{a.playingName()}; })
       .property("time", [](Animation& a) { return Value{a.time()}; })
       .property("normalizedTime", [](Animation& a) { return Value{a.normalizedTime()}; })
       .op("Play", &Animation::opPlay)
