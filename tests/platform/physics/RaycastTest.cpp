@@ -37,5 +37,45 @@ TEST_F(Raycast, TriggersDoNotBlockAndTheOriginsOwnColliderIsNotHit) {
   ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20, hit));
   EXPECT_EQ(hit.gameObject->name, "Wall");
 }
+TEST_F(Raycast, NamesTheChildColliderOfABodyThatWasHit) {
+  auto& zombie = world.createObject("Zombie");
+  zombie.transform().setPosition({0, 0, 10});
+  body(zombie, true);
+  box("Legs", {0, -1, 10}, glm::vec3(1), &zombie);
+  box("Head", {0, 1, 10}, glm::vec3(0.5f), &zombie).tag = "HitedEnemy";
+  gf::RaycastHit hit;
+  ASSERT_TRUE(physics.raycast({0, 1, 0}, {0, 0, 1}, 50, hit));
+  EXPECT_EQ(hit.gameObject->name, "Head");
+  EXPECT_EQ(hit.rigidbody, zombie.getComponent<gf::Rigidbody>());
+  ASSERT_TRUE(physics.raycast({0, -1, 0}, {0, 0, 1}, 50, hit));
+  EXPECT_EQ(hit.gameObject->name, "Legs");
+}
+
+TEST_F(Raycast, SwitchedOffCollidersAndMaskedLayersLetTheRayThrough) {
+  auto& near = box("Near", {0, 0, 3});
+  box("Far", {0, 0, 6}).layer = 4;
+  gf::RaycastHit hit;
+  ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20, hit));
+  EXPECT_EQ(hit.gameObject->name, "Near");
+  near.getComponent<gf::BoxCollider>()->setEnabled(false);
+  ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20, hit)) << "takes effect at once, within the frame";
+  EXPECT_EQ(hit.gameObject->name, "Far");
+  EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20, hit, ~(1 << 4)));
+  near.getComponent<gf::BoxCollider>()->setEnabled(true);
+  EXPECT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20, hit, 1 << 0));
+  EXPECT_EQ(hit.gameObject->name, "Near");
+}
+
+TEST_F(Raycast, SeesObjectsMovedInCodeAfterSyncTransforms) {
+  auto& wall = box("Wall", {0, 0, 5});
+  EXPECT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20));
+  wall.transform().setPosition({10, 0, 5});
+  physics.syncTransforms();
+  EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20));
+  wall.transform().setPosition({0, 0, 5});
+  steps(1);
+  EXPECT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20)) << "every physics step catches up";
+}
+
 }  // namespace
 }  // namespace physics_test

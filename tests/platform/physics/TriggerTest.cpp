@@ -1,0 +1,127 @@
+#include "EventProbe.h"
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// A static trigger volume at the origin and a kinematic ball that the tests
+// move in and out of it, both listening.
+class Triggers : public PhysicsFixture {
+ protected:
+  void SetUp() override {
+    auto& v = box("Volume", {0, 0, 0}, glm::vec3(2));
+    v.getComponent<gf::BoxCollider>()->isTrigger = true;
+    volume = v.addComponent<EventProbe>();
+    auto& b = sphere("Ball", {10, 0, 0}, 0.5f);
+    body(b, true);
+    ball = b.addComponent<EventProbe>();
+    steps(1);
+  }
+  void moveBall(const glm::vec3& to) {
+    ball->transform().setPosition(to);
+    steps(1);
+  }
+  gf::Collider& ballCollider() { return *ball->getComponent<gf::SphereCollider>(); }
+  gf::Collider& volumeCollider() { return *volume->getComponent<gf::BoxCollider>(); }
+
+  EventProbe* volume = nullptr;
+  EventProbe* ball = nullptr;
+};
+
+TEST_F(Triggers, EnterAndExitReachBothObjectsOncePerVisit) {
+  moveBall({0, 0, 0});
+  moveBall({0.2f, 0, 0});
+  EXPECT_EQ(volume->events, (Events{"enter:Ball"}));
+  EXPECT_EQ(ball->events, (Events{"enter:Volume"}));
+  moveBall({5, 0, 0});
+  moveBall({0, 0, 0});
+  EXPECT_EQ(volume->events, (Events{"enter:Ball", "exit:Ball", "enter:Ball"}));
+  EXPECT_EQ(ball->events, (Events{"enter:Volume", "exit:Volume", "enter:Volume"}));
+}
+
+TEST_F(Triggers, SwitchingAColliderOffInsideGivesItsExitAtOnce) {
+  struct Case {
+    const char* what;
+    bool switchBall;  // otherwise the volume's collider
+  };
+  for (const Case& c : {Case{"ball", true}, Case{"volume", false}}) {
+    moveBall({0, 0, 0});
+    volume->events.clear();
+    ball->events.clear();
+    gf::Collider& off = c.switchBall ? ballCollider() : volumeCollider();
+    off.setEnabled(false);
+    EXPECT_EQ(volume->events, (Events{"exit:Ball"})) << c.what;
+    EXPECT_EQ(ball->events, (Events{"exit:Volume"})) << c.what;
+    steps(2);
+    EXPECT_EQ(volume->events.size(), 1u) << "no repeat while off";
+    off.setEnabled(true);
+    steps(1);
+    EXPECT_EQ(volume->events, (Events{"exit:Ball", "enter:Ball"})) << c.what;
+    moveBall({10, 0, 0});
+  }
+}
+
+TEST_F(Triggers, DestroyingAnObjectInsideGivesTheOtherSideItsExit) {
+  moveBall({0, 0, 0});
+  world.destroy(&ball->gameObject());
+  steps(1);
+  EXPECT_EQ(volume->events, (Events{"enter:Ball", "exit:Ball"}));
+  EXPECT_EQ(physics.colliderCount(), 1);
+}
+
+TEST_F(Triggers, DeactivatingTheVolumeTellsOnlyTheObjectStillActive) {
+  moveBall({0, 0, 0});
+  volume->gameObject().setActive(false);
+  EXPECT_EQ(ball->events, (Events{"enter:Volume", "exit:Volume"}));
+  EXPECT_EQ(volume->events, (Events{"enter:Ball"}));
+}
+
+TEST_F(Triggers, CallbacksMayDestroyOrSwitchOffWhatTheyTouch) {
+  volume->hook = [&](const std::string& event, gf::Collider& other) {
+    if (event == "enter") {
+      world.destroy(&other.gameObject());
+      volumeCollider().setEnabled(false);
+    }
+  };
+  moveBall({0, 0, 0});
+  EXPECT_EQ(volume->events, (Events{"enter:Ball", "exit:Ball"}));
+  EXPECT_TRUE(world.find("Ball") == nullptr);
+  steps(2);
+  EXPECT_EQ(volume->events.size(), 2u);
+}
+
+TEST_F(Triggers, TheTriggerFlagCanChangeAtRunTime) {
+  volumeCollider().isTrigger = false;
+  moveBall({0, 0, 0});
+  EXPECT_TRUE(physics.raycast({0, 5, 0}, {0, -1, 0}, 4.2f));
+  EXPECT_TRUE(volume->events.empty()) << "a solid volume reports no trigger events";
+  volumeCollider().isTrigger = true;
+  steps(1);
+  EXPECT_EQ(volume->events, (Events{"enter:Ball"}));
+  // Down to y = 0.8: through the volume's top face, short of the ball.
+  EXPECT_FALSE(physics.raycast({0, 5, 0}, {0, -1, 0}, 4.2f)) << "a trigger again, it stops blocking rays";
+}
+
+TEST_F(Triggers, StaticGeometryInsideAStaticVolumeReportsNothing) {
+  box("Rock", {0.5f, 0, 0});
+  steps(2);
+  EXPECT_TRUE(volume->events.empty());
+}
+
+TEST_F(Triggers, ACollidersBodyObjectHearsAboutItsChildColliders) {
+  auto& player = world.createObject("Player");
+  player.transform().setPosition({20, 0, 0});
+  body(player, true);
+  auto* root = player.addComponent<EventProbe>();
+  box("Feet", {20, 0, 0}, glm::vec3(0.5f), &player);
+  steps(1);
+  player.transform().setPosition({0, 0, 0});
+  steps(1);
+  EXPECT_EQ(root->events, (Events{"enter:Volume"}));
+  EXPECT_EQ(volume->events, (Events{"enter:Feet"}));
+}
+
+}  // namespace
+}  // namespace physics_test
