@@ -1,7 +1,7 @@
 // Navigation cost on a level the size of the largest the game plans: a
 // 200 m x 200 m floor with buildings, 200 zombies chasing one moving player,
-// stepped at the physics rate. Each benchmark repeats five times; read the
-// median rows.
+// stepped at the physics rate with their bodies in the physics world. Each benchmark repeats five times; read
+// the median rows.
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Log.h"
@@ -10,6 +10,10 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshService.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -23,35 +27,45 @@ constexpr float kHalfSize = 100;
 constexpr int kAgents = 200;
 constexpr float kStep = 0.02f;  // 50 Hz
 
-struct Level {
-  std::vector<glm::vec3> vertices;
-  std::vector<int> indices;
-
-  void box(const glm::vec3& lo, const glm::vec3& hi) {
-    const int base = static_cast<int>(vertices.size());
-    for (int i = 0; i < 8; ++i)
-      vertices.emplace_back(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-    static const int faces[12][3] = {{0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}, {0, 1, 5}, {0, 5, 4},
-                                     {2, 6, 7}, {2, 7, 3}, {0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}};
-    for (auto& f : faces)
-      for (int k : f) indices.push_back(base + k);
-  }
+struct Box {
+  glm::vec3 lo, hi;
 };
 
 // A floor with 80 buildings of 3 to 10 m a side, the same every run, kept
 // clear of the middle where the player runs.
-const Level& level() {
-  static const Level l = [] {
-    Level l;
-    l.box({-kHalfSize, -0.5f, -kHalfSize}, {kHalfSize, 0, kHalfSize});
+const std::vector<Box>& levelBoxes() {
+  static const std::vector<Box> boxes = [] {
+    std::vector<Box> b{{{-kHalfSize, -0.5f, -kHalfSize}, {kHalfSize, 0, kHalfSize}}};
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> pos(-kHalfSize + 10, kHalfSize - 10), size(3, 10);
-    for (int placed = 0; placed < 80;) {
+    while (b.size() < 81) {
       const glm::vec3 c(pos(rng), 0, pos(rng));
       if (std::abs(c.x) < 30 && std::abs(c.z) < 30) continue;
       const float sx = size(rng) / 2, sz = size(rng) / 2;
-      l.box({c.x - sx, 0, c.z - sz}, {c.x + sx, 4, c.z + sz});
-      ++placed;
+      b.push_back({{c.x - sx, 0, c.z - sz}, {c.x + sx, 4, c.z + sz}});
+    }
+    return b;
+  }();
+  return boxes;
+}
+
+struct Level {
+  std::vector<glm::vec3> vertices;
+  std::vector<int> indices;
+};
+
+// The same level as a triangle soup, for the benchmarks without physics.
+const Level& level() {
+  static const Level l = [] {
+    Level l;
+    for (const Box& b : levelBoxes()) {
+      const int base = static_cast<int>(l.vertices.size());
+      for (int i = 0; i < 8; ++i)
+        l.vertices.emplace_back(i & 1 ? b.hi.x : b.lo.x, i & 2 ? b.hi.y : b.lo.y, i & 4 ? b.hi.z : b.lo.z);
+      static const int faces[12][3] = {{0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}, {0, 1, 5}, {0, 5, 4},
+                                       {2, 6, 7}, {2, 7, 3}, {0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}};
+      for (auto& f : faces)
+        for (int k : f) l.indices.push_back(base + k);
     }
     return l;
   }();
@@ -86,13 +100,24 @@ BENCHMARK(BM_PathAcrossTheMesh)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 
 // One 50 Hz step of the chase: every zombie re-aims at the player (the
 // worst case: the game re-aims only the near ones every frame), then the
-// world runs its physics step and moves the crowd.
+// world runs its physics step and moves the crowd. The level is made of box
+// colliders, the mesh of those, and each zombie has a capsule on a kinematic
+// body that the physics world moves along with it.
 void BM_ChaseStep(benchmark::State& state) {
   gf::Log::setEcho(false);
   gf::World world;
   world.time().fixedDeltaTime = kStep;
+  world.addService<gf::PhysicsWorld>();
   auto& nav = world.addService<gf::NavMeshService>();
-  nav.build(level().vertices, level().indices);
+  for (const Box& b : levelBoxes()) {
+    auto& g = world.createObject("Building");
+    g.transform().setPosition((b.lo + b.hi) * 0.5f);
+    g.addComponent<gf::BoxCollider>()->size = b.hi - b.lo;
+  }
+  if (!nav.ensureBuilt()) {
+    state.SkipWithError("no navigation mesh");
+    return;
+  }
 
   std::vector<gf::NavMeshAgent*> agents;
   std::mt19937 rng(11);
@@ -104,6 +129,13 @@ void BM_ChaseStep(benchmark::State& state) {
     if (!way || !way->complete) continue;
     auto& zombie = world.createObject("Zombie");
     zombie.transform().setPosition(at);
+    auto* body = zombie.addComponent<gf::CapsuleCollider>();
+    body->radius = 0.4f;
+    body->height = 1.8f;
+    body->center = {0, 0.9f, 0};
+    auto* rb = zombie.addComponent<gf::Rigidbody>();
+    rb->isKinematic = true;
+    rb->useGravity = false;
     auto* agent = zombie.addComponent<gf::NavMeshAgent>();
     agent->speed = 4;
     agent->angularSpeed = 200;
