@@ -15,10 +15,12 @@ class Text;
 // running across restarts (its end time is stored in the preference store
 // under "TimerButton." + `buttonID`). When it has run out the button is ready:
 // its `button` becomes interactable, its `label` shows `readyText`, and its
-// `onReady` calls run once. `RewardButtonClicked` restarts a countdown that
-// has run out (a running one is left alone); clicks count whether or not the
-// component is enabled, and a disabled one only stops updating its button and
-// label. A countdown that has never started counts as run out.
+// `onReady` calls (what the countdown grants) run once. `RewardButtonClicked`
+// restarts a countdown that has run out (a running one is left alone); clicks
+// count whether or not the component is enabled, and a disabled one only
+// stops updating its button and label (and holds back `onReady` until it is
+// enabled again). A countdown that has never started counts as run out, with
+// nothing to report.
 // The clock is the application's (AppServices::clockSeconds), not game time.
 class CountdownTimerButton : public Component {
   GF_COMPONENT(CountdownTimerButton, Component)

@@ -35,18 +35,18 @@ class LocalAdProvider : public AdService {
   RewardBasedVideoAd& rewardBasedVideo() override;
   bool fullScreenShowing() const override;
 
-  Settings& settings() { return settings_; }
+  Settings& settings();
   // Every load from now on fails with `message` (true) or succeeds (false).
   void setFailLoads(bool fail, std::string message = "No fill");
   // A rewarded video closed from now on pays (true) or is closed early without a reward (false).
-  void setGrantRewards(bool grant) { grantRewards_ = grant; }
+  void setGrantRewards(bool grant);
   // The player taps the advert on the screen: it reports leaving the application.
   void clickThrough();
   // The player closes the full-screen advert now (a rewarded video closed early pays nothing).
   void closeFullScreen();
 
   // What the last loads asked for, newest last (for tests and the inspector).
-  const std::vector<AdRequest>& requests() const { return requests_; }
+  const std::vector<AdRequest>& requests() const;
   // Label the renderer shows on the placeholder ("Interstitial", "Rewarded video"), empty when none.
   std::string fullScreenLabel() const;
   // Banners that are loaded and visible, for the renderer.
@@ -54,16 +54,11 @@ class LocalAdProvider : public AdService {
 
   void beforeFrame() override;
 
-  class Impl;
+  struct State;
 
  private:
-  std::unique_ptr<Impl> impl_;
-  Settings settings_;
-  bool failLoads_ = false;
-  bool grantRewards_ = true;
-  std::string failMessage_ = "No fill";
-  std::vector<AdRequest> requests_;
-  friend class Impl;
+  // Shared with the advert objects, which the game may keep longer than the provider.
+  std::shared_ptr<State> state_;
 };
 
 }  // namespace gf
