@@ -10,6 +10,7 @@
 #include "platform/physics/ShapeBuilder.h"
 #include "platform/physics/TerrainCollider.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -912,6 +913,7 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
   cb.layerMask = layerMask;
   cb.m_collisionFilterGroup = bullet::kDynamicGroup;
   cb.m_collisionFilterMask = btBroadphaseProxy::AllFilter & ~bullet::kTriggerGroup;
+  cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   impl_->dynamics.rayTest(from, to, cb);
   Collider* c = impl_->colliderAt(cb.slot);
   if (!cb.hasHit() || !c) return false;
