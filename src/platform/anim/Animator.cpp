@@ -60,14 +60,21 @@ void Animator::reflect(ClassBuilder<Animator>& c) {
 // ---------------------------------------------------------------- binding
 
 bool Animator::bind() const {
-  if (bound_ && bound_ == controller) return boundOk_;
+  if (bound_ && bound_ == controller && boundSizes_[0] == bound_->states.size() &&
+      boundSizes_[1] == bound_->transitions.size() && boundSizes_[2] == bound_->parameters.size())
+    return boundOk_;
   bound_ = controller;
   boundOk_ = false;
   values_.clear();
+  routes_.clear();
+  speedParams_.clear();
   current_ = Slot{};
   next_ = Slot{};
   blendElapsed_ = blendDuration_ = 0;
   if (!bound_) return false;
+  boundSizes_[0] = bound_->states.size();
+  boundSizes_[1] = bound_->transitions.size();
+  boundSizes_[2] = bound_->parameters.size();
   std::string error;
   if (!bound_->validate(error)) {
     reportOnce("invalid:" + bound_->name, "Animator on '" + gameObject().path() + "': " + error);
@@ -90,6 +97,17 @@ bool Animator::bind() const {
         break;
     }
   }
+  // Any-state transitions take precedence, as the designer expects of them.
+  for (bool any : {true, false})
+    for (size_t i = 0; i < bound_->transitions.size(); ++i) {
+      const AnimatorTransition& t = bound_->transitions[i];
+      if (t.isFromAnyState() != any) continue;
+      Route r{i, any ? -1 : bound_->stateIndex(t.from), bound_->stateIndex(t.to), {}};
+      for (const auto& c : t.conditions) r.params.push_back(bound_->parameterIndex(c.parameter));
+      routes_.push_back(std::move(r));
+    }
+  for (const auto& st : bound_->states)
+    speedParams_.push_back(st.speedParameter.empty() ? -1 : bound_->parameterIndex(st.speedParameter));
   current_.state = bound_->defaultStateIndex();
   return true;
 }
@@ -244,10 +262,7 @@ float Animator::transitionProgress(int layer) const {
 float Animator::stateSpeed(int state) const {
   const AnimatorState& st = bound_->states[state];
   float k = st.speed * speed;
-  if (!st.speedParameter.empty()) {
-    int p = bound_->parameterIndex(st.speedParameter);
-    if (p >= 0) k *= values_[p];
-  }
+  if (const int p = speedParams_[state]; p >= 0) k *= values_[p];
   // Time never runs backwards: loop counting in the game assumes it grows.
   return std::max(0.f, k);
 }
@@ -274,9 +289,12 @@ void Animator::advanceSlot(Slot& s, float dt, std::vector<PendingEvent>& events)
   }
 }
 
-bool Animator::conditionsHold(const AnimatorTransition& t) const {
-  for (const auto& c : t.conditions) {
-    const float v = values_[bound_->parameterIndex(c.parameter)];
+bool Animator::conditionsHold(const Route& r) const {
+  const auto& conditions = bound_->transitions[r.transition].conditions;
+  if (conditions.size() != r.params.size()) return false;  // edited after binding
+  for (size_t i = 0; i < conditions.size(); ++i) {
+    const AnimatorCondition& c = conditions[i];
+    const float v = values_[r.params[i]];
     bool ok = false;
     switch (c.mode) {
       case ConditionMode::If:
@@ -310,38 +328,28 @@ bool Animator::exitReached(const AnimatorTransition& t, const Slot& s) const {
   return s.time >= t.exitTime;
 }
 
-void Animator::startTransition(const AnimatorTransition& t, int to) {
-  for (const auto& c : t.conditions) {
-    const int p = bound_->parameterIndex(c.parameter);
+void Animator::startTransition(const Route& r) {
+  for (int p : r.params)
     if (bound_->parameters[p].type == AnimatorParameterType::Trigger) values_[p] = 0;
-  }
+  const AnimatorTransition& t = bound_->transitions[r.transition];
   if (t.duration <= 0) {
-    current_ = Slot{to, 0, true};
+    current_ = Slot{r.to, 0, true};
     next_ = Slot{};
     blendElapsed_ = blendDuration_ = 0;
     return;
   }
-  next_ = Slot{to, 0, true};
+  next_ = Slot{r.to, 0, true};
   blendElapsed_ = 0;
   blendDuration_ = t.duration;
 }
 
 bool Animator::tryStartTransition() {
   const int cur = current_.state;
-  // Any-state transitions take precedence, as the designer expects of them.
-  for (const auto& t : bound_->transitions) {
-    if (!t.isFromAnyState()) continue;
-    const int to = bound_->stateIndex(t.to);
-    if (to == cur && !t.canTransitionToSelf) continue;
-    if (conditionsHold(t) && exitReached(t, current_)) {
-      startTransition(t, to);
-      return true;
-    }
-  }
-  for (const auto& t : bound_->transitions) {
-    if (t.isFromAnyState() || bound_->stateIndex(t.from) != cur) continue;
-    if (conditionsHold(t) && exitReached(t, current_)) {
-      startTransition(t, bound_->stateIndex(t.to));
+  for (const Route& r : routes_) {
+    const AnimatorTransition& t = bound_->transitions[r.transition];
+    if (r.from < 0 ? (r.to == cur && !t.canTransitionToSelf) : r.from != cur) continue;
+    if (conditionsHold(r) && exitReached(t, current_)) {
+      startTransition(r);
       return true;
     }
   }
@@ -373,6 +381,8 @@ void Animator::fireEvents(const std::vector<PendingEvent>& events) {
   const std::shared_ptr<AnimatorController> ctrl = bound_;
   for (const PendingEvent& pe : events) {
     if (!self || isDestroying()) return;
+    if (size_t(pe.state) >= ctrl->states.size() || size_t(pe.event) >= ctrl->states[pe.state].events.size())
+      return;  // a handler edited the controller
     const AnimatorState& st = ctrl->states[pe.state];
     const AnimatorEvent& ev = st.events[pe.event];
     std::vector<Ref<Component>> targets;

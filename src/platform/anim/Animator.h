@@ -70,6 +70,13 @@ class Animator : public Component {
     double time = 0;    // normalised
     bool fresh = true;  // events at fraction 0 still due
   };
+  // A transition with its names resolved once, at binding.
+  struct Route {
+    size_t transition;  // index into the controller's transitions
+    int from;           // -1: any state
+    int to;
+    std::vector<int> params;  // one per condition
+  };
   struct PendingEvent {
     int state;
     int event;
@@ -79,10 +86,10 @@ class Animator : public Component {
   int paramFor(const std::string& name, const char* use) const;
   float stateSpeed(int state) const;
   void advanceSlot(Slot& s, float dt, std::vector<PendingEvent>& events);
-  bool conditionsHold(const AnimatorTransition& t) const;
+  bool conditionsHold(const Route& r) const;
   bool exitReached(const AnimatorTransition& t, const Slot& s) const;
   bool tryStartTransition();
-  void startTransition(const AnimatorTransition& t, int to);
+  void startTransition(const Route& r);
   AnimatorStateInfo infoOf(const Slot& s) const;
   void fireEvents(const std::vector<PendingEvent>& events);
   void reportOnce(const std::string& key, const std::string& text) const;
@@ -90,8 +97,13 @@ class Animator : public Component {
   // Mutable: binding to the shared controller is a lazily built cache, so
   // const queries on a just-configured animator already see its default state.
   mutable std::shared_ptr<AnimatorController> bound_;
+  // Sizes of the controller's lists when bound: a controller edited after
+  // binding is bound again rather than read through stale indices.
+  mutable size_t boundSizes_[3] = {0, 0, 0};
   mutable bool boundOk_ = false;
   mutable std::vector<float> values_;
+  mutable std::vector<Route> routes_;     // any-state routes first
+  mutable std::vector<int> speedParams_;  // per state, -1 for none
   mutable Slot current_;
   mutable Slot next_;
   mutable float blendElapsed_ = 0;

@@ -33,12 +33,11 @@ AnimatorTransition& AnimatorController::addAnyStateTransition(const std::string&
 }
 
 int AnimatorController::stateIndex(const std::string& name) const {
-  const std::string prefix = layerName + ".";
-  const bool full = name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
+  const size_t n = layerName.size();
+  const bool full = name.size() > n + 1 && name[n] == '.' && name.compare(0, n, layerName) == 0;
   for (size_t i = 0; i < states.size(); ++i) {
     if (states[i].name == name) return static_cast<int>(i);
-    if (full && name.compare(prefix.size(), std::string::npos, states[i].name) == 0)
-      return static_cast<int>(i);
+    if (full && name.compare(n + 1, std::string::npos, states[i].name) == 0) return static_cast<int>(i);
   }
   return -1;
 }
