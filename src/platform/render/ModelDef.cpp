@@ -347,6 +347,60 @@ LibraryState& library() {
   static LibraryState s;
   return s;
 }
+
+// A model file may start from another ("extends": "fp_arms"): it inherits the
+// base's parts, materials, clips and aliases, adds its own parts after the
+// base's and replaces clips, materials and aliases of the same name.
+bool readModelJson(const std::string& dir, const std::string& name, int depth, json& out,
+                   std::string& error) {
+  if (depth > 4) {
+    error = "models extend each other too deeply (at " + name + ")";
+    return false;
+  }
+  const std::string path = dir + "/" + name + ".json";
+  std::ifstream in(path);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  json doc = json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = path + ": not a JSON object";
+    return false;
+  }
+  auto ext = doc.find("extends");
+  if (ext == doc.end()) {
+    out = std::move(doc);
+    return true;
+  }
+  if (!ext->is_string()) {
+    error = path + ": \"extends\" must name a model";
+    return false;
+  }
+  json base;
+  if (!readModelJson(dir, ext->get<std::string>(), depth + 1, base, error)) return false;
+  for (const char* key : {"materials", "clips", "aliases"}) {
+    if (!doc.contains(key)) continue;
+    if (!doc[key].is_object() || (base.contains(key) && !base[key].is_object())) {
+      error = path + ": \"" + key + "\" must be an object";
+      return false;
+    }
+    for (const auto& [k, v] : doc[key].items()) base[key][k] = v;
+  }
+  if (doc.contains("parts")) {
+    if (!doc["parts"].is_array()) {
+      error = path + ": \"parts\" must be an array";
+      return false;
+    }
+    for (const json& p : doc["parts"]) base["parts"].push_back(p);
+  }
+  for (const char* key : {"name", "fallback"})
+    if (doc.contains(key)) base[key] = doc[key];
+  if (!doc.contains("name")) base["name"] = name;
+  out = std::move(base);
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<ModelDef> ModelLibrary::get(const std::string& name) {
@@ -354,7 +408,12 @@ std::shared_ptr<ModelDef> ModelLibrary::get(const std::string& name) {
   std::lock_guard lock(lib.mutex);
   if (auto it = lib.cache.find(name); it != lib.cache.end()) return it->second;
   std::string error;
-  auto model = ModelDef::load(lib.directory + "/" + name + ".json", error);
+  json doc;
+  std::shared_ptr<ModelDef> model;
+  if (readModelJson(lib.directory, name, 0, doc, error)) {
+    model = ModelDef::parse(doc.dump(), error);
+    if (!model) error = name + ".json: " + error;
+  }
   if (!model) Log::errorf("Model {} is unusable: {}", name, error);
   // A failed load is remembered too, so the error is said once.
   lib.cache[name] = model;

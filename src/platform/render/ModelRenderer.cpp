@@ -59,6 +59,11 @@ void ModelRenderer::readAnimationState(std::string& name, float& normalizedTime)
     if (readState(animator, *g, name, normalizedTime)) return;
     if (readState(clipPlayer, *g, name, normalizedTime)) return;
   }
+  // Playing on its own: a new state starts from its beginning.
+  if (state != ownState_) {
+    ownState_ = state;
+    ownTime_ = 0;
+  }
   name = state;
   normalizedTime = ownTime_;
 }

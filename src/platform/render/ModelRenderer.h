@@ -15,7 +15,8 @@ namespace gf {
 // (or the nearest parent with an animator or a clip player): the state's
 // name picks the model's pose clip and its normalised time the phase. Pose
 // changes blend over `blendSeconds`. Without an animator the model plays
-// `state` on its own, one cycle per `cycleSeconds`.
+// `state` on its own, one cycle per `cycleSeconds`, from the start of a
+// state each time `state` changes.
 class ModelRenderer : public Component {
   GF_COMPONENT(ModelRenderer, Component)
  public:
@@ -44,6 +45,7 @@ class ModelRenderer : public Component {
   std::string playing_;
   float playingTime_ = 0;
   float ownTime_ = 0;
+  std::string ownState_;
   Pose current_;
   Pose from_;
   float blendLeft_ = 0;
