@@ -383,8 +383,9 @@ void Animator::fireEvents(const std::vector<PendingEvent>& events) {
     if (!self || isDestroying()) return;
     if (size_t(pe.state) >= ctrl->states.size() || size_t(pe.event) >= ctrl->states[pe.state].events.size())
       return;  // a handler edited the controller
-    const AnimatorState& st = ctrl->states[pe.state];
-    const AnimatorEvent& ev = st.events[pe.event];
+    // Copies: a handler may edit the controller while this event is delivered.
+    const std::string stateName = ctrl->states[pe.state].name;
+    const AnimatorEvent ev = ctrl->states[pe.state].events[pe.event];
     std::vector<Ref<Component>> targets;
     for (const auto& c : gameObject().components()) targets.emplace_back(c.get());
     bool found = false;
@@ -399,7 +400,7 @@ void Animator::fireEvents(const std::vector<PendingEvent>& events) {
         if (!ev.argument) {
           reportOnce("eventarg:" + ev.operation, "Animator on '" + gameObject().path() +
                                                      "': animation event '" + ev.operation + "' of state '" +
-                                                     st.name + "' has no argument for it");
+                                                     stateName + "' has no argument for it");
           continue;
         }
         args.push_back(*ev.argument);
@@ -419,7 +420,7 @@ void Animator::fireEvents(const std::vector<PendingEvent>& events) {
     }
     if (!found)
       reportOnce("event:" + ev.operation, "Animator on '" + gameObject().path() + "': animation event '" +
-                                              ev.operation + "' of state '" + st.name +
+                                              ev.operation + "' of state '" + stateName +
                                               "' finds no operation of that name on the object");
   }
 }
