@@ -32,8 +32,8 @@ gf::GameObject& createGlobalSoundManager(gf::World& world) {
   return holder;
 }
 
-void addSoundManager(gf::GameObject& holder) {
-  holder.addComponent<SoundManager>();
+SoundManager& addSoundManager(gf::GameObject& holder) {
+  return *holder.addComponent<SoundManager>();
 }
 
 }  // namespace gf::game

@@ -17,7 +17,9 @@ gf::GameObject& populateSoundManager(gf::World& world);
 // The gameplay scene's "GlobalSoundManager" one-shot player.
 gf::GameObject& createGlobalSoundManager(gf::World& world);
 
-// A `SoundManager` one-shot player on `holder` (weapon models).
-void addSoundManager(gf::GameObject& holder);
+// A `SoundManager` one-shot player on `holder`, for the weapon models'
+// animation events to reference.
+class SoundManager;
+SoundManager& addSoundManager(gf::GameObject& holder);
 
 }  // namespace gf::game

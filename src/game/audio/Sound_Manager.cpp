@@ -47,6 +47,10 @@ void applySwitch(const char* key, const gf::Ref<gf::AudioSource>& source, const 
 }  // namespace
 
 void Sound_Manager::start() {
+  // The scene must give the music and the four numbered effects.
+  if (BG.empty()) gf::Log::error("Sound_Manager: BG holds no music clip 0");
+  if (SFX.size() < 4)
+    gf::Log::errorf("Sound_Manager: SFX holds {} effects of the 4 the game plays", SFX.size());
   gf::PreferenceStore& store = gf::prefs();
   if (!store.hasKey("Sound")) store.setInt("Sound", 1);
   if (!store.hasKey("Music")) store.setInt("Music", 1);
