@@ -202,7 +202,6 @@ void UiService::beforeFrame() {
   auto* input = world().service<InputService>();
   if (!input) return;
   input->setPointerClaim(claim_);
-  if (input->screenSize() != screenSize_) input->setScreenSize(screenSize_);
   handlePointers(*input);
 }
 
