@@ -10,7 +10,7 @@ namespace {
 // A gunshot is four layers: the supersonic crack or muzzle snap, the low body
 // of the blast, the broadband muzzle blast closing down, and the tail the
 // surroundings throw back. The guns differ in how much of each they have.
-struct ShotSpec {
+struct ShotLayers {
   float length;
   float crackGain, crackHz, crackTau;
   float bodyFrom, bodyTo, bodySweep, bodyTau, bodyGain;
@@ -21,7 +21,7 @@ struct ShotSpec {
   float actionAt = 0, actionGain = 0, actionHz = 0;  // the bolt cycling in automatic guns
 };
 
-ShotSpec specFor(Gun gun) {
+ShotLayers layersFor(Gun gun) {
   switch (gun) {
     case Gun::Pistol:
       return {.length = 0.5f,
@@ -150,13 +150,13 @@ ShotSpec specFor(Gun gun) {
               .actionGain = 0.2f,
               .actionHz = 1600};
   }
-  return specFor(Gun::Pistol);
+  return layersFor(Gun::Pistol);
 }
 
 }  // namespace
 
 Buffer shot(Gun gun) {
-  const ShotSpec s = specFor(gun);
+  const ShotLayers s = layersFor(gun);
   const uint32_t seed = 101 + static_cast<uint32_t>(gun) * 7;
   Buffer out = silence(s.length);
   mixInto(out,
