@@ -137,8 +137,11 @@ void BM_ChaseStep(benchmark::State& state) {
     rb->isKinematic = true;
     rb->useGravity = false;
     auto* agent = zombie.addComponent<gf::NavMeshAgent>();
+    // As the zombie template sets it up.
     agent->speed = 4;
     agent->angularSpeed = 200;
+    agent->stoppingDistance = 1.2f;
+    agent->radius = 0.35f;
     agents.push_back(agent);
   }
 

@@ -67,6 +67,7 @@ class NavMeshAgent : public Component {
 
   // Bookkeeping of the service.
   int crowdIndex_ = -1;
+  bool attached_ = false;  // registered with the service
   bool hasDestination_ = false;
   glm::vec3 destination_{0};
   glm::vec3 placedAt_{0};  // where the service last put the Transform

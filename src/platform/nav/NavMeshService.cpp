@@ -221,19 +221,21 @@ int NavMeshService::placedAgentCount() const {
 }
 
 bool NavMeshService::registered(const NavMeshAgent& agent) const {
-  return std::any_of(registered_.begin(), registered_.end(), [&](auto& r) { return r.get() == &agent; });
+  return agent.attached_;
 }
 
 // ---- agents
 
 void NavMeshService::attach(NavMeshAgent& agent) {
-  if (!registered(agent)) registered_.emplace_back(&agent);
+  if (!agent.attached_) registered_.emplace_back(&agent);
+  agent.attached_ = true;
   if (!ensureBuilt()) return;
   place(agent);
 }
 
 void NavMeshService::detach(NavMeshAgent& agent) {
   unplace(agent);
+  agent.attached_ = false;
   registered_.erase(std::remove_if(registered_.begin(), registered_.end(),
                                    [&](auto& r) { return !r || r.get() == &agent; }),
                     registered_.end());
