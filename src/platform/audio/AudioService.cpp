@@ -84,6 +84,12 @@ void AudioService::updateSource(AudioSource& s, float dt) {
   const Mix mix = mixFor(s);
   for (auto& v : s.voices_) {
     if (v.paused) continue;
+    if (v.main && v.looping != s.loop) {
+      // The loop flag is live, as the game expects when it lets music end;
+      // the device voice takes the new mode from where the clip is.
+      v.looping = s.loop;
+      if (v.id) v.needsRestart = true;
+    }
     const double length = v.clip->lengthSeconds();
     if (v.startedFrame != frame) {
       v.position += double(dt) * speed;

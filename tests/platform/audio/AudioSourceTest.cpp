@@ -79,6 +79,27 @@ TEST(AudioSource, LoopingClipKeepsPlayingAndWraps) {
   EXPECT_EQ(a.backend().activeVoices(), 1u);
 }
 
+TEST(AudioSource, LoopFlagTakesEffectWhilePlaying) {
+  AudioWorld a;
+  AudioSource& s = a.source();
+  s.clip = toneClip(0.5);
+  s.loop = true;
+  s.play();
+  a.steps(6, 0.125f);  // into the second loop
+  s.loop = false;      // this loop is the last
+  a.steps(1, 0.125f);
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_EQ(a.backend().activeVoices(), 1u);
+  a.steps(1, 0.125f);
+  EXPECT_FALSE(s.isPlaying());
+
+  s.play();
+  a.steps(2, 0.125f);
+  s.loop = true;  // and back
+  a.steps(10, 0.125f);
+  EXPECT_TRUE(s.isPlaying());
+}
+
 TEST(AudioSource, KeepsTimeWhileTheGameIsPaused) {
   AudioWorld a;
   a.world.time().timeScale = 0;
