@@ -283,6 +283,11 @@ void NavMeshService::unplace(NavMeshAgent& agent) {
 }
 
 bool NavMeshService::setDestination(NavMeshAgent& agent, const glm::vec3& target) {
+  if (!std::isfinite(target.x) || !std::isfinite(target.y) || !std::isfinite(target.z)) {
+    Log::errorf("navigation: agent '{}' was sent to a point that is not a number; it keeps its path",
+                agent.gameObject().name);
+    return false;
+  }
   agent.destination_ = target;
   agent.hasDestination_ = true;
   if (!registered(agent)) {

@@ -203,6 +203,15 @@ TEST_F(NavAgent, ReEnabledAgentStandsStillUntilGivenADestination) {
   EXPECT_TRUE(runUntil(20, [&] { return flatDistance(agent.transform().position(), {0, 0, 5}) < 0.2f; }));
 }
 
+TEST_F(NavAgent, ADestinationThatIsNotANumberIsRefusedAndThePathKept) {
+  auto& agent = spawnAgent("Zombie", {0, 0, -5});
+  ASSERT_TRUE(agent.setDestination({0, 0, 5}));
+  EXPECT_FALSE(agent.setDestination({std::nanf(""), 0, 0}));
+  EXPECT_EQ(gf::Log::count("not a number"), 1);
+  EXPECT_EQ(agent.destination(), glm::vec3(0, 0, 5));
+  EXPECT_TRUE(runUntil(20, [&] { return flatDistance(agent.transform().position(), {0, 0, 5}) < 0.2f; }));
+}
+
 TEST_F(NavAgent, ADisabledAgentRefusesADestination) {
   auto& agent = spawnAgent("Zombie", {0, 0, -5});
   agent.setEnabled(false);
