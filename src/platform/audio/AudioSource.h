@@ -34,20 +34,23 @@ class AudioSource : public Component {
   bool mute = false;
   bool loop = false;
   float volume = 1;
-  float pitch = 1;  // playback speed; timing follows it
+  // Playback speed for timing; the SDL_mixer device plays at normal speed.
+  float pitch = 1;
   bool playOnAwake = false;
   float spatialBlend = 0;
   float minDistance = 1;
   float maxDistance = 500;
   AudioRolloff rolloffMode = AudioRolloff::Logarithmic;
 
-  // Starts `clip` from the beginning; without a clip it only stops.
+  // Starts `clip` from the beginning; without a clip it only stops. A
+  // disabled or inactive source does not play (logged as a warning).
   void play();
   // Plays `oneShot` once over the main clip; volumeScale multiplies `volume`.
   void playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);
   // Ends the main clip and every one-shot.
   void stop();
-  // Holds and resumes the main clip where it is.
+  // Holds and resumes the main clip where it is. The loop flag acts on the
+  // clip already playing.
   void pause();
   void unPause();
 
