@@ -32,7 +32,7 @@ class AudioSource : public Component {
 
   std::shared_ptr<AudioClip> clip;
   bool mute = false;
-  bool loop = false;
+  bool loop = false;  // acts on the clip already playing too
   float volume = 1;
   // Playback speed for timing; the SDL_mixer device plays at normal speed.
   float pitch = 1;
@@ -49,8 +49,7 @@ class AudioSource : public Component {
   void playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);
   // Ends the main clip and every one-shot.
   void stop();
-  // Holds and resumes the main clip where it is. The loop flag acts on the
-  // clip already playing.
+  // Holds and resumes the main clip where it is.
   void pause();
   void unPause();
 
