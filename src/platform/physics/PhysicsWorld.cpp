@@ -6,11 +6,11 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PairKey.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBuilder.h"
 #include "platform/physics/TerrainCollider.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -792,23 +792,61 @@ struct PhysicsWorld::Impl {
 
   // ---- queries
 
-  struct RayCollector : btCollisionWorld::RayResultCallback {
-    const Impl* impl = nullptr;
-    int layerMask = kAllLayers;
+  // The nearest solid collider hit so far by a ray being cast.
+  struct RayBest {
     int slot = -1;
-    btVector3 normal;
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorldSpace) override {
-      const int child = hit.m_localShapeInfo ? hit.m_localShapeInfo->m_triangleIndex : -1;
-      const int s = impl->colliderSlotOf(hit.m_collisionObject, child);
-      const Collider* c = impl->colliderAt(s);
-      if (!c || c->isTrigger || !(layerMask & (1 << (c->layer() & 31)))) return m_closestHitFraction;
-      m_closestHitFraction = hit.m_hitFraction;
-      m_collisionObject = hit.m_collisionObject;
-      slot = s;
-      normal = normalInWorldSpace
-                   ? hit.m_hitNormalLocal
-                   : hit.m_collisionObject->getWorldTransform().getBasis() * hit.m_hitNormalLocal;
-      return hit.m_hitFraction;
+    btScalar distance = 0;
+    btVector3 normal{0, 0, 0};
+  };
+
+  // Walks the broadphase leaves a ray crosses and tests their shapes exactly.
+  struct RayWalk : btBroadphaseRayCallback {
+    const Impl* impl = nullptr;
+    btVector3 from, dir;
+    btScalar reach = 0;
+    int layerMask = kAllLayers;
+    RayBest best;
+
+    bool accepts(int slot) const {
+      const Collider* c = impl->colliderAt(slot);
+      return c && !c->isTrigger && (layerMask & (1 << (c->layer() & 31)));
+    }
+    void consider(int slot, const btCollisionShape& shape, const btTransform& place,
+                  const btCollisionObject& obj) {
+      if (!accepts(slot)) return;
+      const btScalar limit = best.slot >= 0 ? best.distance : reach;
+      RayShapeHit hit;
+      switch (rayPrimitive(shape, place, from, dir, limit, hit)) {
+        case RayShapeResult::Hit:
+          best = {slot, hit.distance, hit.normal};
+          return;
+        case RayShapeResult::Miss:
+          return;
+        case RayShapeResult::Unsupported:
+          break;
+      }
+      // Triangle meshes and height fields: Bullet's own tests.
+      btCollisionWorld::ClosestRayResultCallback cb(from, from + dir * limit);
+      btTransform a(btQuaternion::getIdentity(), from), b(btQuaternion::getIdentity(), from + dir * limit);
+      btCollisionWorld::rayTestSingle(a, b, const_cast<btCollisionObject*>(&obj),
+                                      const_cast<btCollisionShape*>(&shape), place, cb);
+      if (cb.hasHit()) best = {slot, cb.m_closestHitFraction * limit, cb.m_hitNormalWorld};
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (proxy->m_collisionFilterGroup & bullet::kTriggerGroup) return true;
+      const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (obj->getUserIndex2() == kStandaloneObject) {
+        const int slot = obj->getUserIndex();
+        consider(slot, *obj->getCollisionShape(), obj->getWorldTransform(), *obj);
+      } else if (obj->getUserIndex2() == kBodyObject) {
+        const BodyRecord& b = impl->bodies[static_cast<size_t>(obj->getUserIndex())];
+        const auto* compound = static_cast<const btCompoundShape*>(obj->getCollisionShape());
+        const int n = std::min(compound->getNumChildShapes(), static_cast<int>(b.children.size()));
+        for (int i = 0; i < n; ++i)
+          consider(b.children[static_cast<size_t>(i)], *compound->getChildShape(i),
+                   obj->getWorldTransform() * compound->getChildTransform(i), *obj);
+      }
+      return true;
     }
   };
 
@@ -905,24 +943,26 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const float len = glm::length(direction);
   if (!(len > 1e-8f) || !(maxDistance > 0)) return false;
   impl_->catchUpForQuery();
-  const float reach = std::min(maxDistance, kLongestRay);
-  const btVector3 from = toBt(origin);
-  const btVector3 to = toBt(origin + direction / len * reach);
-  Impl::RayCollector cb;
-  cb.impl = impl_.get();
-  cb.layerMask = layerMask;
-  cb.m_collisionFilterGroup = bullet::kDynamicGroup;
-  cb.m_collisionFilterMask = btBroadphaseProxy::AllFilter & ~bullet::kTriggerGroup;
-  cb.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-  impl_->dynamics.rayTest(from, to, cb);
-  Collider* c = impl_->colliderAt(cb.slot);
-  if (!cb.hasHit() || !c) return false;
+  Impl::RayWalk walk;
+  walk.impl = impl_.get();
+  walk.layerMask = layerMask;
+  walk.from = toBt(origin);
+  walk.dir = toBt(direction / len);
+  walk.reach = std::min(maxDistance, kLongestRay);
+  for (int i = 0; i < 3; ++i) {
+    walk.m_rayDirectionInverse[i] = walk.dir[i] == 0 ? BT_LARGE_FLOAT : 1 / walk.dir[i];
+    walk.m_signs[i] = walk.m_rayDirectionInverse[i] < 0;
+  }
+  walk.m_lambda_max = walk.reach;
+  impl_->broadphase.rayTest(walk.from, walk.from + walk.dir * walk.reach, walk);
+  Collider* c = impl_->colliderAt(walk.best.slot);
+  if (!c) return false;
   out.collider = c;
   out.gameObject = &c->gameObject();
   out.rigidbody = c->attachedRigidbody();
-  out.distance = cb.m_closestHitFraction * reach;
+  out.distance = walk.best.distance;
   out.point = origin + direction / len * out.distance;
-  out.normal = toGlm(cb.normal.normalized());
+  out.normal = toGlm(walk.best.normal.normalized());
   return true;
 }
 

@@ -1,5 +1,9 @@
 #include "PhysicsFixture.h"
 
+#include <glm/geometric.hpp>
+
+#include <cmath>
+
 namespace physics_test {
 namespace {
 
@@ -37,6 +41,41 @@ TEST_F(Raycast, TriggersDoNotBlockAndTheOriginsOwnColliderIsNotHit) {
   ASSERT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20, hit));
   EXPECT_EQ(hit.gameObject->name, "Wall");
 }
+TEST_F(Raycast, DistanceAndNormalAreExactForEveryPrimitive) {
+  auto& turned = box("Turned", {0, 0, 10});
+  turned.transform().setEulerAngles({0, 45, 0});  // an edge faces the ray
+  sphere("Ball", {5, 0, 10}, 2);
+  auto& pill = world.createObject("Pill");
+  pill.transform().setPosition({10, 0, 10});
+  pill.addComponent<gf::CapsuleCollider>()->height = 3;  // radius 0.5, caps end at y = +-1.5
+  struct Case {
+    glm::vec3 origin, direction;
+    const char* name;
+    float distance;
+    glm::vec3 normal;
+  };
+  const float r2 = std::sqrt(0.5f);
+  const Case cases[] = {
+      {{0.2f, 0, 0}, {0, 0, 1}, "Turned", 10 - r2 + 0.2f, {r2, 0, -r2}},
+      {{5, 0, 0}, {0, 0, 1}, "Ball", 8, {0, 0, -1}},
+      {{10, 0, 0}, {0, 0, 1}, "Pill", 9.5f, {0, 0, -1}},
+      {{10, 10, 10}, {0, -1, 0}, "Pill", 8.5f, {0, 1, 0}},
+      {{10, 0, 10}, {0, 0, 1}, "", 0, {}},  // from inside the capsule
+  };
+  for (const Case& c : cases) {
+    gf::RaycastHit hit;
+    const bool found = physics.raycast(c.origin, c.direction, 50, hit);
+    if (!*c.name) {
+      EXPECT_FALSE(found);
+      continue;
+    }
+    ASSERT_TRUE(found) << c.name;
+    EXPECT_EQ(hit.gameObject->name, c.name);
+    EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.name;
+    EXPECT_NEAR(glm::length(hit.normal - c.normal), 0, 1e-4f) << c.name;
+  }
+}
+
 TEST_F(Raycast, NamesTheChildColliderOfABodyThatWasHit) {
   auto& zombie = world.createObject("Zombie");
   zombie.transform().setPosition({0, 0, 10});
