@@ -26,7 +26,7 @@ class Animator : public Component {
   Animator();
 
   std::shared_ptr<AnimatorController> controller;
-  float speed = 1;  // multiplies every state's speed; 0 pauses
+  float speed = 1;  // multiplies every state's speed; 0 pauses, below 0 counts as 0
   bool keepStateOnDisable = false;
 
   static void reflect(ClassBuilder<Animator>& c);
