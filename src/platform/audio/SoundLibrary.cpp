@@ -85,4 +85,8 @@ std::vector<std::string> SoundLibrary::names() {
   return out;
 }
 
+void SoundLibrary::preloadAll() {
+  for (auto& [name, recipe] : recipes()) get(name);
+}
+
 }  // namespace gf

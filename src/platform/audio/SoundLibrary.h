@@ -29,6 +29,9 @@ class SoundLibrary {
   static std::shared_ptr<AudioClip> get(const std::string& name);
   static bool has(const std::string& name);
   static std::vector<std::string> names();
+  // Builds every sound now (about a quarter of a second), so that no first
+  // shot or explosion has to wait for its synthesis mid-game.
+  static void preloadAll();
 };
 
 }  // namespace gf

@@ -66,6 +66,7 @@ TEST(SoundLibrary, HoldsEverySoundTheGameAsksFor) {
 }
 
 TEST(SoundLibrary, BuildsOnceAndSharesTheClip) {
+  SoundLibrary::preloadAll();
   auto a = SoundLibrary::get("ui.click");
   auto b = SoundLibrary::get("ui.click");
   EXPECT_EQ(a.get(), b.get());
