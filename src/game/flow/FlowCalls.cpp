@@ -1,23 +1,13 @@
 #include "game/flow/FlowCalls.h"
 
+#include "game/ads/AdmobController.h"
+#include "game/audio/Sound_Manager.h"
 #include "game/flow/DDOL.h"
+#include "game/menus/Button_Controllers.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-
-#if __has_include("game/audio/Sound_Manager.h")
-#include "game/audio/Sound_Manager.h"
-#include "platform/audio/AudioSource.h"
-#define GF_FLOW_HAVE_SOUND_MANAGER 1
-#endif
-#if __has_include("game/menus/Button_Controllers.h")
-#include "game/menus/Button_Controllers.h"
-#define GF_FLOW_HAVE_MENU 1
-#endif
-#if __has_include("game/ads/AdmobController.h")
-#include "game/ads/AdmobController.h"
-#define GF_FLOW_HAVE_ADS 1
-#endif
 
 namespace gf::game {
 
@@ -27,7 +17,6 @@ DDOL* runContext(std::string_view who) {
   return ctx;
 }
 
-#ifdef GF_FLOW_HAVE_SOUND_MANAGER
 namespace {
 Sound_Manager* musicPlayer() {
   Sound_Manager* player = Sound_Manager::Inst.get();
@@ -51,39 +40,17 @@ void setEffectsMuted(bool muted) {
   if (Sound_Manager* p = musicPlayer())
     if (gf::AudioSource* s = p->SFXAudio.get()) s->mute = muted;
 }
-#else
-void playMusic(int clipId) {
-  gf::Log::errorf("no Sound_Manager in the running scenes (music {})", clipId);
-}
-void playEffect(int clipId) {
-  gf::Log::errorf("no Sound_Manager in the running scenes (effect {})", clipId);
-}
-void setMusicMuted(bool) {
-  gf::Log::error("no Sound_Manager in the running scenes");
-}
-void setEffectsMuted(bool) {
-  gf::Log::error("no Sound_Manager in the running scenes");
-}
-#endif
 
 void buttonClickSound() {
-#ifdef GF_FLOW_HAVE_MENU
   Button_Controllers::Button_Click_Sound();
-#else
-  playEffect(0);
-#endif
 }
 
 void showInterstitial() {
-#ifdef GF_FLOW_HAVE_ADS
   AdmobController* ads = gf::World::hasCurrent() ? gf::world().findObjectOfType<AdmobController>() : nullptr;
   if (ads)
     ads->ShowInterstitial();
   else
     gf::Log::error("no AdmobController in the running scenes; interstitial not shown");
-#else
-  gf::Log::error("no AdmobController in the running scenes; interstitial not shown");
-#endif
 }
 
 void runHudSetUp() {

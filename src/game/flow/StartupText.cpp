@@ -1,23 +1,17 @@
 #include "game/flow/StartupText.h"
 
+#include "game/audio/GlobalSoundManager.h"
 #include "game/flow/FlowCalls.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
 
-#if __has_include("game/audio/GlobalSoundManager.h")
-#include "game/audio/GlobalSoundManager.h"
-#define GF_FLOW_HAVE_GLOBAL_SOUND 1
-#endif
-
 namespace gf::game {
 
 void StartupText::reflect(gf::ClassBuilder<StartupText>& c) {
   c.field("text", &StartupText::text);
-#ifdef GF_FLOW_HAVE_GLOBAL_SOUND
   c.field("globalSoundManager", &StartupText::globalSoundManager);
-#endif
   c.field("remainSeconds", &StartupText::remainSeconds);
   c.field("prepare", &StartupText::prepare);
   c.field("gameBegins", &StartupText::gameBegins);
@@ -30,9 +24,7 @@ std::string StartupText::countdownText(int sec) {
 }
 
 void StartupText::start() {
-#ifdef GF_FLOW_HAVE_GLOBAL_SOUND
   globalSoundManager = GlobalSoundManager::Get();
-#endif
   play(prepare);
   text = getComponent<gf::Text>();
   if (!text) gf::Log::errorf("StartupText: no text label on \"{}\"", gameObject().path());
@@ -57,15 +49,10 @@ gf::Routine StartupText::StartAnimation() {
 }
 
 void StartupText::play(const std::shared_ptr<gf::AudioClip>& clip) {
-#ifdef GF_FLOW_HAVE_GLOBAL_SOUND
   if (GlobalSoundManager* player = globalSoundManager.get())
     player->Play(clip);
   else
     gf::Log::error("StartupText: no GlobalSoundManager in the scene");
-#else
-  (void)clip;
-  gf::Log::error("StartupText: no GlobalSoundManager in the scene");
-#endif
 }
 
 void StartupText::setLabel(const std::string& s) {

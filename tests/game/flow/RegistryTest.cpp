@@ -1,0 +1,48 @@
+#include "game/flow/PrefabManager.h"
+#include "game/flow/SpriteManager.h"
+
+#include "FlowWorld.h"
+#include "platform/ui/Sprite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gf::game::PrefabManager;
+using gf::game::SpriteManager;
+
+TEST(Registries, TheFirstItemWithAnExactlyMatchingKeyWins) {
+  FlowWorld fw;
+  gf::World& w = fw.world();
+  auto& a = w.createTemplate("A");
+  auto& b = w.createTemplate("B");
+  auto* prefabs = w.createObject("PrefabManager").addComponent<PrefabManager>();
+  prefabs->prefabs = {{"zombie", &b}, {"Zombie", &a}, {"Zombie", &b}};
+  EXPECT_EQ(PrefabManager::GetInstance(), prefabs);
+  EXPECT_EQ(prefabs->GetPrefab("Zombie").get(), &a);
+  EXPECT_EQ(prefabs->GetPrefab("zombie").get(), &b) << "keys compare case-sensitively";
+  EXPECT_FALSE(prefabs->GetPrefab("Zombie "));
+
+  auto coin = gf::Sprite::make("coin");
+  auto* sprites = w.createObject("SpriteManager").addComponent<SpriteManager>();
+  sprites->sprites = {{"Coin", coin}, {"Coin", gf::Sprite::make("other")}};
+  EXPECT_EQ(SpriteManager::GetInstance(), sprites);
+  EXPECT_EQ(sprites->GetSprite("Coin"), coin);
+  EXPECT_EQ(sprites->GetSprite("Life"), nullptr);
+}
+
+TEST(Registries, AreFoundByObjectNameOnEveryCall) {
+  FlowWorld fw;
+  gf::World& w = fw.world();
+  EXPECT_EQ(PrefabManager::GetInstance(), nullptr);
+  auto& holder = w.createObject("Registry");
+  auto* prefabs = holder.addComponent<PrefabManager>();
+  EXPECT_EQ(PrefabManager::GetInstance(), nullptr) << "only the object named \"PrefabManager\" counts";
+  holder.name = "PrefabManager";
+  EXPECT_EQ(PrefabManager::GetInstance(), prefabs);
+  w.destroy(&holder);
+  fw.run(0.1f);
+  EXPECT_EQ(PrefabManager::GetInstance(), nullptr) << "nothing is cached";
+}
+
+}  // namespace
