@@ -25,7 +25,7 @@ constexpr float kHalfField = 100;
 
 class Level {
  public:
-  explicit Level(int capsules) : physics_(world_.addService<gf::PhysicsWorld>()) {
+  explicit Level(int capsules, bool kinematic = false) : physics_(world_.addService<gf::PhysicsWorld>()) {
     gf::Log::setEcho(false);
     gf::Random::seed(7);
     addBox({0, -0.5f, 0}, {2 * kHalfField, 1, 2 * kHalfField});
@@ -41,11 +41,23 @@ class Level {
       auto* b = g.addComponent<gf::Rigidbody>();
       b->mass = 60;
       b->freezeRotation = true;
+      b->isKinematic = kinematic;
       bodies_.push_back(b);
     }
     step();
   }
 
+  // Kinematic bodies are carried by their Transforms, as navigation agents
+  // carry them: one small move each towards the centre.
+  void carry() {
+    for (gf::Rigidbody* b : bodies_) {
+      gf::Transform& t = b->transform();
+      glm::vec3 to = -t.position();
+      to.y = 0;
+      const float len = glm::length(to);
+      if (len > 1) t.setPosition(t.position() + to / len * 0.06f);
+    }
+  }
   // Every body heads for the field's centre, as chasing enemies would.
   void drive() {
     for (gf::Rigidbody* b : bodies_) {
@@ -106,6 +118,19 @@ void BM_StepWithMovingBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWithMovingBodies)
     ->Arg(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_StepWithKinematicAgents(benchmark::State& state) {
+  Level level(static_cast<int>(state.range(0)), true);
+  for (auto _ : state) {
+    level.carry();
+    level.step();
+  }
+}
+BENCHMARK(BM_StepWithKinematicAgents)
+    ->Arg(200)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

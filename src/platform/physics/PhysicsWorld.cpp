@@ -62,8 +62,9 @@ struct BodyRecord {
   bool active = false;
   bool shapeDirty = true;
   std::vector<int> children;
-  std::vector<BuiltShape> retired;  // detached shapes the compound may still name
-  std::unique_ptr<btCompoundShape> compound;
+  std::vector<BuiltShape> retired;                          // detached shapes the compound may still name
+  std::unique_ptr<btCompoundShape> compound;                // null when one collider is the whole shape
+  btTransform bodyFromObject = btTransform::getIdentity();  // that collider's pose on the object
   std::unique_ptr<btDefaultMotionState> motion;
   std::unique_ptr<btRigidBody> body;
   bool inWorld = false;
@@ -107,7 +108,7 @@ struct PhysicsWorld::Impl {
   std::vector<int> freeBodies;
 
   std::map<PairKey, TriggerState> triggerPairs;
-  std::map<PairKey, bool> contactPairs;
+  std::vector<PairKey> contactPairs;  // sorted
 
   bool dirty = true;
   int64_t syncedFrame = -1;
@@ -121,6 +122,7 @@ struct PhysicsWorld::Impl {
     if (obj->getUserIndex2() == kStandaloneObject) return obj->getUserIndex();
     if (obj->getUserIndex2() == kBodyObject) {
       const auto& b = bodies[static_cast<size_t>(obj->getUserIndex())];
+      if (!b.compound) return b.children.empty() ? -1 : b.children[0];
       if (childIndex >= 0 && childIndex < static_cast<int>(b.children.size()))
         return b.children[static_cast<size_t>(childIndex)];
     }
@@ -353,6 +355,7 @@ struct PhysicsWorld::Impl {
     if (!rb) return;
     takeOutOfWorld(r);
     r.shapeDirty = false;
+    rb->centerOfMass_ = glm::vec3(0);
     if (r.children.empty()) {
       // A body without solid colliders is moved by hand (see integrateFree).
       r.body.reset();
@@ -361,15 +364,29 @@ struct PhysicsWorld::Impl {
       r.retired.clear();
       return;
     }
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(r.children.size()));
-    for (int child : r.children) {
-      const ColliderRecord& c = colliders[static_cast<size_t>(child)];
-      compound->addChildShape(bullet::pose(c.childPosition, c.childRotation) * c.built.offset,
-                              c.built.shape.get());
+    // One collider is the body's shape itself, centred on it (the common
+    // case, and much cheaper to collide); several make a compound around the
+    // object's origin.
+    std::unique_ptr<btCompoundShape> compound;
+    btCollisionShape* shape = nullptr;
+    if (r.children.size() == 1) {
+      const ColliderRecord& c = colliders[static_cast<size_t>(r.children[0])];
+      r.bodyFromObject = bullet::pose(c.childPosition, c.childRotation) * c.built.offset;
+      rb->centerOfMass_ = toGlm(r.bodyFromObject.getOrigin());
+      shape = c.built.shape.get();
+    } else {
+      r.bodyFromObject = btTransform::getIdentity();
+      compound = std::make_unique<btCompoundShape>(true, static_cast<int>(r.children.size()));
+      for (int child : r.children) {
+        const ColliderRecord& c = colliders[static_cast<size_t>(child)];
+        compound->addChildShape(bullet::pose(c.childPosition, c.childRotation) * c.built.offset,
+                                c.built.shape.get());
+      }
+      shape = compound.get();
     }
     if (!r.body) {
       r.motion = std::make_unique<btDefaultMotionState>();
-      btRigidBody::btRigidBodyConstructionInfo info(1, r.motion.get(), compound.get());
+      btRigidBody::btRigidBodyConstructionInfo info(1, r.motion.get(), shape);
       r.body = std::make_unique<btRigidBody>(info);
       r.body->setUserIndex(slot);
       r.body->setUserIndex2(kBodyObject);
@@ -377,7 +394,7 @@ struct PhysicsWorld::Impl {
       r.body->setDamping(0, 0);
       r.written = false;
     } else {
-      r.body->setCollisionShape(compound.get());
+      r.body->setCollisionShape(shape);
     }
     r.compound = std::move(compound);
     r.retired.clear();
@@ -403,7 +420,7 @@ struct PhysicsWorld::Impl {
     } else {
       const float mass = std::max(rb.mass, 1e-7f);
       btVector3 inertia(0, 0, 0);
-      r.compound->calculateLocalInertia(mass, inertia);
+      body.getCollisionShape()->calculateLocalInertia(mass, inertia);
       body.setMassProps(mass, inertia);
       body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
       body.forceActivationState(ACTIVE_TAG);
@@ -417,7 +434,7 @@ struct PhysicsWorld::Impl {
     body.updateInertiaTensor();
     // Fast small bodies (grenades) must not pass through thin walls.
     btVector3 lo, hi;
-    r.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 half = (hi - lo) * 0.5f;
     const float smallest = std::max(std::min({half.x(), half.y(), half.z()}), 1e-3f);
     body.setCcdMotionThreshold(smallest);
@@ -433,7 +450,7 @@ struct PhysicsWorld::Impl {
 
   void teleport(BodyRecord& r, Rigidbody& rb) {
     const Transform& t = rb.transform();
-    const btTransform pose = bullet::pose(t.position(), t.rotation());
+    const btTransform pose = bullet::pose(t.position(), t.rotation()) * r.bodyFromObject;
     r.body->setWorldTransform(pose);
     r.body->setInterpolationWorldTransform(pose);
     r.motion->setWorldTransform(pose);
@@ -471,7 +488,7 @@ struct PhysicsWorld::Impl {
       if (rb->useGravity != r.gravity) applyGravity(r, *rb);
       const Transform& t = rb->transform();
       if (r.kinematic) {
-        const btTransform pose = bullet::pose(t.position(), t.rotation());
+        const btTransform pose = bullet::pose(t.position(), t.rotation()) * r.bodyFromObject;
         r.motion->setWorldTransform(pose);
         r.body->setWorldTransform(pose);
         dynamics.updateSingleAabb(r.body.get());
@@ -531,7 +548,7 @@ struct PhysicsWorld::Impl {
         continue;
       }
       Transform& t = rb->transform();
-      const btTransform& pose = r.body->getWorldTransform();
+      const btTransform pose = r.body->getWorldTransform() * r.bodyFromObject.inverse();
       t.setPosition(toGlm(pose.getOrigin()));
       t.setRotation(toGlm(pose.getRotation()));
       r.writtenPosition = t.localPosition;
@@ -705,8 +722,7 @@ struct PhysicsWorld::Impl {
         ++it;
       }
     }
-    for (auto it = contactPairs.begin(); it != contactPairs.end();)
-      it = it->first.involves(k) ? contactPairs.erase(it) : std::next(it);
+    std::erase_if(contactPairs, [&](const PairKey& p) { return p.involves(k); });
     for (auto& [key, state] : ended) deliverTriggerExit(key, state);
   }
 
@@ -718,7 +734,14 @@ struct PhysicsWorld::Impl {
   };
 
   std::vector<ContactEvent> collectContacts() {
-    std::map<PairKey, ContactInfo> now;
+    // Every touching point as (pair, point), grouped by pair after a sort;
+    // a resting pile has hundreds, so no map.
+    struct Touch {
+      PairKey key;
+      int order;
+      ContactPoint point;
+    };
+    std::vector<Touch> touches;
     const int n = dispatcher.getNumManifolds();
     for (int m = 0; m < n; ++m) {
       const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -731,20 +754,28 @@ struct PhysicsWorld::Impl {
         const PairKey key = PairKey::of(a->handle(), b->handle());
         const bool aFirst = handleKey(a->handle()) == key.a;
         ContactPoint cp;
-        cp.point = toGlm(pt.getPositionWorldOnB());
+        cp.point = toGlm((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
         cp.normal = toGlm(aFirst ? pt.m_normalWorldOnB : -pt.m_normalWorldOnB);
         cp.separation = pt.getDistance();
-        auto& list = now[key].onA;
-        if (list.size() < kMaxContactsPerEvent) list.push_back(cp);
+        touches.push_back({key, static_cast<int>(touches.size()), cp});
       }
     }
+    std::sort(touches.begin(), touches.end(), [](const Touch& x, const Touch& y) {
+      return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
     std::vector<ContactEvent> began;
-    std::map<PairKey, bool> next;
-    for (auto& [key, info] : now) {
-      next.emplace(key, true);
-      if (!contactPairs.count(key)) began.push_back({key, std::move(info)});
+    std::vector<PairKey> now;
+    for (size_t i = 0; i < touches.size(); ++i) {
+      const PairKey& key = touches[i].key;
+      const bool first = now.empty() || now.back() != key;
+      if (first) {
+        now.push_back(key);
+        if (!std::binary_search(contactPairs.begin(), contactPairs.end(), key)) began.push_back({key, {}});
+      }
+      if (!began.empty() && began.back().key == key && began.back().info.onA.size() < kMaxContactsPerEvent)
+        began.back().info.onA.push_back(touches[i].point);
     }
-    contactPairs = std::move(next);
+    contactPairs = std::move(now);
     return began;
   }
 
@@ -840,7 +871,12 @@ struct PhysicsWorld::Impl {
         consider(slot, *obj->getCollisionShape(), obj->getWorldTransform(), *obj);
       } else if (obj->getUserIndex2() == kBodyObject) {
         const BodyRecord& b = impl->bodies[static_cast<size_t>(obj->getUserIndex())];
-        const auto* compound = static_cast<const btCompoundShape*>(obj->getCollisionShape());
+        if (!b.compound) {
+          if (!b.children.empty())
+            consider(b.children[0], *obj->getCollisionShape(), obj->getWorldTransform(), *obj);
+          return true;
+        }
+        const btCompoundShape* compound = b.compound.get();
         const int n = std::min(compound->getNumChildShapes(), static_cast<int>(b.children.size()));
         for (int i = 0; i < n; ++i)
           consider(b.children[static_cast<size_t>(i)], *compound->getChildShape(i),

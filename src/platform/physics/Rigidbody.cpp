@@ -66,7 +66,7 @@ void Rigidbody::wakeUp() {
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
-  return transform().position();
+  return transform().position() + transform().rotation() * centerOfMass_;
 }
 
 void Rigidbody::onEnable() {

@@ -9,7 +9,8 @@ namespace gf {
 
 // A body moved by the physics world. Its shape is the union of the solid
 // colliders on its object and on children without a nearer body of their
-// own; its centre of mass is the object's origin. A kinematic body follows
+// own; its centre of mass is the centre of its collider when it has one, the
+// object's origin when it has several. A kinematic body follows
 // its Transform and pushes dynamic bodies; a dynamic one is simulated and
 // written back to its Transform after every step. Moving a dynamic body's
 // Transform in code teleports it.
@@ -58,6 +59,7 @@ class Rigidbody : public Component {
   friend class PhysicsWorld;
   int slot_ = -1;
   glm::vec3 pendingAcceleration_{0};
+  glm::vec3 centerOfMass_{0};  // in the object's frame, set by the physics world
   bool sleeping_ = false;
   bool sleepRequested_ = false;
   bool wakeRequested_ = false;
