@@ -1,0 +1,97 @@
+#include "content/templates/Templates.h"
+
+#include "EnemyWorld.h"
+#include "game/enemies/Chasing.h"
+#include "game/enemies/EnemyDamage.h"
+#include "game/enemies/Health.h"
+#include "game/enemies/HealthManager.h"
+#include "game/flow/KillReward.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+
+#include <string>
+
+namespace gf::game {
+namespace {
+
+class TemplatesTest : public testing::EnemyWorld {
+ protected:
+  gf::GameObject& zombie() {
+    return *world.instantiate(gf::content::buildZombieTemplate(world), {0, 0, 0}, {1, 0, 0, 0});
+  }
+};
+
+TEST_F(TemplatesTest, TheZombieCarriesEverythingTheSpawnerAndWeaponsRelyOn) {
+  gf::GameObject& z = zombie();
+  EXPECT_NE(z.name.find("Zombie"), std::string::npos) << "explosions recognise zombies by name";
+  EXPECT_NE(z.getComponent<gf::Rigidbody>(), nullptr) << "explosions push and hurt bodies only";
+  for (bool present :
+       {z.getComponent<Chasing>() != nullptr, z.getComponent<gf::NavMeshAgent>() != nullptr,
+        z.getComponent<HealthManager>() != nullptr, z.getComponent<KillReward>() != nullptr,
+        z.getComponent<gf::Animator>() != nullptr, z.getComponent<gf::AudioSource>() != nullptr})
+    EXPECT_TRUE(present);
+  EXPECT_TRUE(z.getComponent<Chasing>()->attackSound && z.getComponent<Chasing>()->deathSound);
+
+  int zones = 0;
+  for (gf::Collider* c : z.getComponentsInChildren<gf::Collider>(true)) {
+    if (!c->gameObject().compareTag("HitedEnemy")) continue;
+    ++zones;
+    EXPECT_NE(c->gameObject().getComponent<EnemyDamage>(), nullptr) << c->gameObject().name;
+    EXPECT_FALSE(c->isTrigger) << "rays stop at hit zones";
+  }
+  EXPECT_GE(zones, 2);
+}
+
+TEST_F(TemplatesTest, AHeadShotCountsDoubleOnTheCloneItself) {
+  gf::GameObject& z = zombie();
+  auto* body = z.getComponent<HealthManager>();
+  z.find("Head")->getComponent<EnemyDamage>()->SetDamage(10);
+  EXPECT_FLOAT_EQ(body->health, 80);
+  z.find("Torso")->getComponent<EnemyDamage>()->SetDamage(10);
+  EXPECT_FLOAT_EQ(body->health, 70);
+}
+
+TEST_F(TemplatesTest, TheZombieStateMachineStrikesAndStaysDown) {
+  auto* animator = zombie().getComponent<gf::Animator>();
+  auto settle = [&] {
+    for (int i = 0; i < 30; ++i) animator->advance(kFrame);
+  };
+  animator->setFloat("SpeedMultiplier", 1);
+  settle();
+  EXPECT_TRUE(animator->currentState().isName("Walk"));
+  animator->setFloat("SpeedMultiplier", 4);
+  settle();
+  EXPECT_TRUE(animator->currentState().isName("Run"));
+  animator->setTrigger("Attack");
+  settle();
+  EXPECT_TRUE(animator->currentState().isName("Attack"));
+  animator->setTrigger("Dead");
+  settle();
+  EXPECT_TRUE(animator->currentState().isName("Death"));
+  animator->setTrigger("Attack");
+  animator->setFloat("SpeedMultiplier", 0);
+  for (int i = 0; i < 300; ++i) animator->advance(kFrame);
+  EXPECT_EQ(animator->currentState().fullName, "BaseLayer.Death");
+}
+
+TEST_F(TemplatesTest, ThePlayerCloneHasItsNamePathsAndBothHealthModels) {
+  gf::GameObject* p = world.instantiate(gf::content::buildPlayerTemplate(world), {0, 0, 0}, {1, 0, 0, 0});
+  EXPECT_EQ(p->name, "Player(Clone)");
+  EXPECT_EQ(p->tag, "Player");
+  EXPECT_EQ(world.find("Player(Clone)/FirstPersonCharacter/WeaponHolder"),
+            p->find("FirstPersonCharacter/WeaponHolder"));
+  ASSERT_NE(p->find("FirstPersonCharacter/WeaponHolder"), nullptr);
+  EXPECT_TRUE(p->getComponent<HealthManager>()->isPlayer);
+  EXPECT_EQ(p->getComponent<Health>()->health, 100);
+  EXPECT_NE(p->find("FirstPersonCharacter")->getComponent<gf::Camera>(), nullptr);
+  EXPECT_NE(p->find("FirstPersonCharacter")->getComponent<gf::AudioListener>(), nullptr);
+  EXPECT_NE(p->getComponent<gf::Collider>(), nullptr);
+}
+
+}  // namespace
+}  // namespace gf::game
