@@ -1,6 +1,7 @@
 #include "platform/input/InputService.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 #include <glm/common.hpp>
 
@@ -34,12 +35,14 @@ bool InputService::getButton(const std::string& name) const {
 
 bool InputService::getButtonDown(const std::string& name) const {
   auto it = buttons_.find(name);
-  return it != buttons_.end() && it->second.down;
+  if (it == buttons_.end()) return false;
+  return world().time().inFixedStep ? world().time().fixedTime == it->second.downStep : it->second.down;
 }
 
 bool InputService::getButtonUp(const std::string& name) const {
   auto it = buttons_.find(name);
-  return it != buttons_.end() && it->second.up;
+  if (it == buttons_.end()) return false;
+  return world().time().inFixedStep ? world().time().fixedTime == it->second.upStep : it->second.up;
 }
 
 float InputService::getAxis(const std::string& name) const {
@@ -210,6 +213,11 @@ void InputService::beforeFrame() {
     b.down = now && !b.held;
     b.up = !now && b.held;
     b.held = now;
+    // An edge belongs to the next physics step, computed the way the world
+    // advances its fixed clock, so the comparison is exact.
+    const double nextStep = world().time().fixedTime + world().time().fixedDeltaTime;
+    if (b.down) b.downStep = nextStep;
+    if (b.up) b.upStep = nextStep;
   }
   backDown_ = getButtonDown(kBack);
 

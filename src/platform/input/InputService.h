@@ -34,6 +34,11 @@ struct PointerEvent {
 // for exactly that frame, held from then on, and "up" for the one frame after
 // it is released. A button pressed and released before a frame starts is still
 // seen held for one frame, so quick taps are never lost.
+//
+// Read during a physics step, "down" and "up" belong to the first physics
+// step after the frame they happened in (whichever frame that step falls
+// in): frames and steps do not pair up one to one, so a per-frame edge would
+// be seen twice in a frame with two steps and never in a frame with none.
 class InputService : public Service {
  public:
   explicit InputService(World& world, InputBindings bindings = InputBindings::defaults());
@@ -105,6 +110,8 @@ class InputService : public Service {
     int pulses = 0;                               // presses not yet seen by a frame
     bool heldByPulse = false;                     // held this frame only because of a press
     bool held = false, down = false, up = false;  // latched
+    // The physics step (by its fixed time) that sees the last down and up edges.
+    double downStep = -1, upStep = -1;
   };
   struct AxisState {
     glm::vec2 script{0};

@@ -33,6 +33,9 @@ class SdlInputDevice {
 
   // Also tells the input service (touch sticks are sized by the screen).
   void setWindowSize(glm::vec2 pixels);
+  // Window points to drawable pixels on high-density screens (mouse
+  // positions arrive in points; the UI lays out in pixels).
+  void setPixelsPerPoint(float scale) { pixelsPerPoint_ = scale > 0 ? scale : 1.f; }
   // Captures the pointer for mouse look (SDL relative mouse mode).
   void setPointerCaptured(bool captured);
   bool pointerCaptured() const { return captured_; }
@@ -42,10 +45,11 @@ class SdlInputDevice {
 
  private:
   int fingerId(std::int64_t sdlFinger, bool create);
-  glm::vec2 toUi(float x, float y) const { return {x, window_.y - y}; }
+  glm::vec2 toUi(float x, float y) const { return {x * pixelsPerPoint_, window_.y - y * pixelsPerPoint_}; }
 
   World& world_;
   glm::vec2 window_{1280, 720};
+  float pixelsPerPoint_ = 1;
   bool captured_ = false;
   std::map<std::int64_t, int> fingers_;
   int nextFinger_ = 1;

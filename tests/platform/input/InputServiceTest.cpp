@@ -220,3 +220,56 @@ TEST_F(InputServiceTest, ReleasingAllDevicesLetsHeldButtonsGoButNotScriptedOnes)
 
 }  // namespace
 }  // namespace gf
+
+namespace gf {
+namespace {
+
+// Counts, in physics steps, how often a button was seen going down.
+class StepReader : public Component {
+  GF_COMPONENT(StepReader, Component)
+ public:
+  int downs = 0;
+  int ups = 0;
+  void fixedUpdate() override {
+    auto* in = world().service<InputService>();
+    downs += in->getButtonDown("ZoomUp");
+    ups += in->getButtonUp("ZoomUp");
+  }
+};
+
+TEST(InputPhysicsSteps, EachPressIsSeenByExactlyOneStep) {
+  struct Case {
+    const char* what;
+    float frame;
+  };
+  // 50 steps a second: a 60 Hz frame sometimes has no step, a 25 Hz frame always two.
+  for (const Case& c : std::vector<Case>{{"frames shorter than a step", 1.f / 60.f},
+                                         {"frames longer than a step", 1.f / 25.f}}) {
+    SCOPED_TRACE(c.what);
+    World world;
+    auto& input = world.addService<InputService>();
+    auto* reader = world.createObject("Scope").addComponent<StepReader>();
+    for (int press = 0; press < 12; ++press) {
+      input.press("ZoomUp");
+      world.step(c.frame);
+      world.step(c.frame);
+    }
+    for (int i = 0; i < 4; ++i) world.step(c.frame);
+    EXPECT_EQ(reader->downs, 12);
+    EXPECT_EQ(reader->ups, 12);
+  }
+}
+
+TEST(InputPhysicsSteps, AnUnreadEdgeDoesNotWaitForLaterSteps) {
+  World world;
+  auto& input = world.addService<InputService>();
+  input.press("ZoomUp");
+  world.step(0.04f);
+  world.step(0.04f);
+  auto* reader = world.createObject("Scope").addComponent<StepReader>();
+  world.step(0.04f);
+  EXPECT_EQ(reader->downs, 0);
+}
+
+}  // namespace
+}  // namespace gf
