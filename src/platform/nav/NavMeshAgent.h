@@ -21,6 +21,11 @@ class NavMeshService;
 // resuming carries on along it. Disabling the component takes the agent off
 // the mesh and forgets its path; destroying it does the same for good.
 //
+// An object moved by other code (a spawner placing it, a teleport) is put
+// back on the mesh where it now stands and walks on to its destination.
+// Agents belong on root objects: one whose parent moves counts as moved
+// every frame and searches its path again each time.
+//
 // Without a navigation service (as in some unit tests) the component keeps
 // its settings and destination but never moves.
 class NavMeshAgent : public Component {

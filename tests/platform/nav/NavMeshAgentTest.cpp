@@ -100,7 +100,7 @@ TEST_F(NavAgent, StopsShortByTheStoppingDistance) {
 TEST_F(NavAgent, TurnsTowardsItsMotionAtTheTurningSpeed) {
   auto& agent = spawnAgent("Zombie", {-10, 0, -10});
   agent.angularSpeed = 90;
-  // Facing -Z, sent along +X: a quarter turn's worth of 90° takes a second.
+  // Facing -Z and sent along +X: the quarter turn takes a second at 90°/s.
   agent.transform().setForward({0, 0, -1});
   ASSERT_TRUE(agent.setDestination({10, 0, -10}));
   float lastYaw = 180;
