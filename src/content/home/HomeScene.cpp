@@ -2,7 +2,9 @@
 
 #include "content/LevelData.h"
 #include "game/ads/AdmobController.h"
+#include "game/audio/SoundObjects.h"
 #include "game/flow/DDOL.h"
+#include "game/menus/Button_Controllers.h"
 #include "game/menus/Guns_Level_Controller.h"
 #include "game/menus/Level_Menu.h"
 #include "game/profile/First_Time_Player_Setting.h"
@@ -24,6 +26,8 @@ void buildHomeScene(World& world) {
   menu->Lifes = levelData().Lifes;
 
   world.createObject("AdmobController").addComponent<AdmobController>();
+  populateSoundManager(world);
+  world.createObject("Button_Controllers").addComponent<Button_Controllers>();
 }
 
 }  // namespace gf::content
