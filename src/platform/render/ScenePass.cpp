@@ -82,7 +82,8 @@ float sunShadow(vec3 n) {
 void main() {
   vec4 base = uAlbedo * vColor * texture(uTexture, vUv);
   vec3 n;
-  if (uFlat == 1) n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+  // Our world has +Z going into the screen, so screen up × screen right faces the viewer.
+  if (uFlat == 1) n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
   else n = normalize(vNormal);
   vec3 color;
   if (uUnlit == 1) {

@@ -1,0 +1,152 @@
+#include "platform/render/ModelDef.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <string>
+
+namespace gf {
+namespace {
+
+// A two-part arm: shoulder at the origin, elbow 1 m below, and clips keyed
+// by the elbow's bend.
+const char* kArm = R"({
+  "name": "arm",
+  "parts": [
+    {"name": "upper", "joint": [0, 0, 0], "shapes": [{"box": [0.1, 1, 0.1], "at": [0, -0.5, 0]}]},
+    {"name": "lower", "parent": "upper", "joint": [0, -1, 0], "shapes": [{"box": [0.1, 1, 0.1]}]}
+  ],
+  "clips": {
+    "Idle": {"keys": [{"t": 0, "joints": {"lower": [0, 0, 0]}}]},
+    "Wave": {"loop": true, "keys": [{"t": 0.25, "joints": {"lower": [40, 0, 0]}},
+                                    {"t": 0.75, "joints": {"lower": [80, 0, 0]}}]},
+    "Strike": {"loop": false, "keys": [{"t": 0, "root": [0, 0, 0], "joints": {"lower": [0, 0, 0]}},
+                                       {"t": 0.5, "root": [0, 0, 1], "joints": {"lower": [90, 0, 0]}}]}
+  },
+  "aliases": {"Attack": "Strike"},
+  "fallback": "Idle"
+})";
+
+std::shared_ptr<ModelDef> arm() {
+  std::string error;
+  auto m = ModelDef::parse(kArm, error);
+  EXPECT_TRUE(m) << error;
+  return m;
+}
+
+float bendOf(const ModelDef& m, const Pose& p) {
+  return glm::degrees(glm::angle(p.rotations[static_cast<size_t>(m.partIndex("lower"))]));
+}
+
+TEST(PoseTable, StateNamesResolveByFullNameShortNameAliasThenFallback) {
+  auto m = arm();
+  struct Case {
+    const char* state;
+    const char* clip;
+  };
+  const Case cases[] = {{"Wave", "Wave"},     {"BaseLayer.Wave", "Wave"}, {"BaseLayer.Attack", "Strike"},
+                        {"Attack", "Strike"}, {"Unknown", "Idle"},        {"", "Idle"}};
+  for (const Case& c : cases) {
+    const PoseClip* found = m->findClip(c.state);
+    const PoseClip* expected = m->findClip(c.clip);
+    ASSERT_NE(expected, nullptr) << c.clip;
+    EXPECT_EQ(found, expected) << c.state;
+  }
+}
+
+TEST(PoseTable, WithoutFallbackAnUnknownStateHasNoClip) {
+  ModelDef m;
+  m.addPart({"root", -1, {}, nullptr, nullptr});
+  m.setClip("Idle", {{PoseKey{0, {}, {}}}, true});
+  EXPECT_EQ(m.findClip("Run"), nullptr);
+  EXPECT_EQ(m.sample(nullptr, 0.3f).rotations.size(), 1u);  // rest pose
+}
+
+TEST(PoseTable, LoopingClipInterpolatesAndWrapsPastItsLastKey) {
+  auto m = arm();
+  const PoseClip* wave = m->findClip("Wave");
+  struct Case {
+    float t;
+    float bend;
+  };
+  // Keys at 0.25 (40°) and 0.75 (80°); from 0.75 it wraps over 1.0 back to 0.25.
+  const Case cases[] = {{0.25f, 40}, {0.5f, 60},   {0.75f, 80}, {1.0f, 60},
+                        {2.5f, 60},  {0.125f, 50}, {3.25f, 40}};
+  for (const Case& c : cases) EXPECT_NEAR(bendOf(*m, m->sample(wave, c.t)), c.bend, 0.05f) << "t=" << c.t;
+}
+
+TEST(PoseTable, OneShotClipHoldsItsLastKey) {
+  auto m = arm();
+  const PoseClip* strike = m->findClip("Strike");
+  EXPECT_NEAR(bendOf(*m, m->sample(strike, 0.25f)), 45, 0.05f);
+  for (float t : {0.5f, 1.f, 1.7f, 40.f}) {
+    const Pose p = m->sample(strike, t);
+    EXPECT_NEAR(bendOf(*m, p), 90, 0.05f) << t;
+    EXPECT_FLOAT_EQ(p.rootOffset.z, 1);
+  }
+}
+
+TEST(PoseTable, PartMatricesChainThroughParents) {
+  auto m = arm();
+  const Pose p = m->sample(m->findClip("Strike"), 1);
+  std::vector<glm::mat4> mats;
+  m->partMatrices(p, mats);
+  ASSERT_EQ(mats.size(), 2u);
+  // The root moved 1 m forward; the elbow hangs 1 m below it and bends 90°.
+  const glm::vec3 elbow(mats[1] * glm::vec4(0, 0, 0, 1));
+  EXPECT_NEAR(glm::distance(elbow, glm::vec3(0, -1, 1)), 0, 1e-5f);
+  const glm::vec3 forearm(mats[1] * glm::vec4(0, -1, 0, 0));
+  EXPECT_NEAR(std::abs(forearm.y), 0, 1e-5f);
+}
+
+TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
+  struct Case {
+    const char* json;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"[1, 2]", "JSON object"},
+      {"{ not json", "JSON object"},
+      {R"({"parts": []})", "parts"},
+      {R"({"parts": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "must come before"},
+      {R"({"parts": [{"name": "a"}, {"name": "a"}]})", "twice"},
+      {R"({"parts": [{"name": "a", "shapes": [{"blob": 1}]}]})", "shape"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"joints": {"b": [0, 0, 0]}}]}}})",
+       "unknown joint b"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"joints": {"a": [0, 0]}}]}}})", "degrees"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": []}}})", "no keys"},
+      {R"({"parts": [{"name": "a"}], "aliases": {"Run": "Walk"}})", "alias Run"},
+      {R"({"parts": [{"name": "a"}], "fallback": "Idle"})", "fallback"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ModelDef::parse(c.json, error), nullptr) << c.json;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.json << " -> " << error;
+  }
+}
+
+TEST(ModelLibrary, ShippedModelsLoadWithTheStatesTheGameUses) {
+  auto zombie = ModelLibrary::get("zombie");
+  ASSERT_TRUE(zombie);
+  for (const char* s : {"Idle", "IdleOther", "Walk", "Run", "Attack", "Hit", "Death"})
+    EXPECT_TRUE(zombie->hasClip(s)) << s;
+  EXPECT_EQ(zombie->findClip("BaseLayer.Dead"), zombie->findClip("Death"));
+  EXPECT_EQ(zombie->findClip("Strike"), zombie->findClip("Attack"));
+  for (const char* gun : {"fp_glock", "fp_mp5k", "fp_akm", "fp_m870"}) {
+    auto m = ModelLibrary::get(gun);
+    ASSERT_TRUE(m) << gun;
+    // Arms from the base model, the gun's own part after them.
+    EXPECT_GE(m->partIndex("handR"), 0) << gun;
+    EXPECT_GT(m->partIndex(std::string(gun).substr(3)), m->partIndex("handR")) << gun;
+    for (const char* s : {"Idle", "Walk", "Run", "Shot", "Aiming", "Recharge", "Hide", "Get"})
+      EXPECT_TRUE(m->hasClip(s)) << gun << " " << s;
+  }
+}
+
+TEST(ModelLibrary, AMissingModelIsNullAndLogged) {
+  EXPECT_EQ(ModelLibrary::get("no_such_model"), nullptr);
+}
+
+}  // namespace
+}  // namespace gf

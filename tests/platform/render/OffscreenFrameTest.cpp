@@ -1,0 +1,193 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelDef.h"
+#include "platform/render/ModelRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiService.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+namespace gf {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Rgb {
+  int r, g, b;
+  int luma() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+// A world with a renderer drawing offscreen; tests skip when this machine
+// cannot give a GL 3.3 context.
+class OffscreenFrame : public testing::Test {
+ protected:
+  void SetUp() override {
+    world.addService<RenderSettings>();
+    world.addService<UiService>();
+    RendererOptions o;
+    o.offscreen = true;
+    o.width = kWidth;
+    o.height = kHeight;
+    renderer = &world.addService<Renderer>(o);
+    if (!renderer->ok()) GTEST_SKIP() << "no offscreen GL context here: " << renderer->error();
+    GameObject& cam = world.createObject("Camera");
+    cam.transform().localPosition = {0, 1, -5};
+    camera = cam.addComponent<Camera>();
+    camera->clearColor = {0, 0, 0, 1};
+  }
+
+  // One frame through the world (so services lay out the UI), then read back.
+  void frame() {
+    world.step(1.f / 60.f);
+    int w = 0, h = 0;
+    ASSERT_TRUE(renderer->readPixels(pixels, w, h));
+    ASSERT_EQ(w, kWidth);
+    ASSERT_EQ(h, kHeight);
+  }
+  // x from the left, y from the top.
+  Rgb at(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  MeshRenderer& addBox(glm::vec3 at, std::shared_ptr<Material> material) {
+    GameObject& g = world.createObject("Box");
+    g.transform().localPosition = at;
+    auto* r = g.addComponent<MeshRenderer>();
+    r->mesh = meshes::box({1.5f, 1.5f, 1.5f});
+    r->material = std::move(material);
+    return *r;
+  }
+
+  World world;
+  Renderer* renderer = nullptr;
+  Camera* camera = nullptr;
+  std::vector<unsigned char> pixels;
+};
+
+TEST_F(OffscreenFrame, LitSceneWithFiguresAndUiIsNotBlank) {
+  GameObject& sun = world.createObject("Sun");
+  sun.transform().setEulerAngles({40, 30, 0});
+  auto* l = sun.addComponent<Light>();
+  l->lightType = LightType::Directional;
+  l->shadows = true;
+  GameObject& ground = world.createObject("Ground");
+  ground.addComponent<MeshRenderer>()->mesh = meshes::plane({30, 30}, 4, {0.3f, 0.35f, 0.2f, 1});
+  addBox({0, 0.75f, 0}, std::make_shared<Material>("box", Color{0.8f, 0.3f, 0.2f, 1}));
+  GameObject& figure = world.createObject("Figure");
+  figure.transform().localPosition = {2, 0, 1};
+  auto* model = figure.addComponent<ModelRenderer>();
+  model->model = ModelLibrary::get("zombie");
+  model->state = "Walk";
+  GameObject& canvas = world.createObject("UI");
+  canvas.addComponent<RectTransform>();
+  canvas.addComponent<Canvas>();
+  GameObject& label = world.createObject("Label", &canvas);
+  label.addComponent<RectTransform>()->sizeDelta = {300, 60};
+  label.addComponent<Text>()->text = "Gravefire";
+
+  frame();
+  std::set<int> colours;
+  int darkest = 255, brightest = 0;
+  for (int y = 0; y < kHeight; y += 3)
+    for (int x = 0; x < kWidth; x += 3) {
+      const Rgb c = at(x, y);
+      colours.insert((c.r << 16) | (c.g << 8) | c.b);
+      darkest = std::min(darkest, c.luma());
+      brightest = std::max(brightest, c.luma());
+    }
+  EXPECT_GT(colours.size(), 50u);
+  EXPECT_GT(brightest - darkest, 60);
+  const RenderStats& s = renderer->stats();
+  EXPECT_GT(s.instances, 10);  // the box, the ground and the figure's parts
+  EXPECT_GT(s.uiQuads, 5);     // the label's glyphs
+}
+
+TEST_F(OffscreenFrame, AmbientIntensityBrightensWhatNoLightReaches) {
+  addBox({0, 1, 0}, std::make_shared<Material>("grey", Color{0.7f, 0.7f, 0.7f, 1}));
+  auto* settings = world.service<RenderSettings>();
+  settings->fog = false;
+  settings->ambientIntensity = 0.1f;
+  frame();
+  const int dim = at(kWidth / 2, kHeight / 2).luma();
+  settings->ambientIntensity = 1.5f;
+  frame();
+  const int bright = at(kWidth / 2, kHeight / 2).luma();
+  EXPECT_GT(bright, dim + 40) << "dim " << dim << ", bright " << bright;
+}
+
+TEST_F(OffscreenFrame, SwitchingAPointLightOffDarkensItsSurroundings) {
+  world.service<RenderSettings>()->ambientIntensity = 0.05f;
+  addBox({0, 1, 0}, std::make_shared<Material>("white"));
+  GameObject& lamp = world.createObject("Lamp");
+  lamp.transform().localPosition = {0, 1, -2};
+  auto* light = lamp.addComponent<Light>();
+  light->range = 6;
+  light->intensity = 2;
+  frame();
+  const int lit = at(kWidth / 2, kHeight / 2).luma();
+  light->setEnabled(false);
+  frame();
+  EXPECT_GT(lit, at(kWidth / 2, kHeight / 2).luma() + 60);
+}
+
+TEST_F(OffscreenFrame, UiIsDrawnOverTheScene) {
+  addBox({0, 1, 0}, std::make_shared<Material>("white"));
+  GameObject& canvas = world.createObject("UI");
+  canvas.addComponent<RectTransform>();
+  canvas.addComponent<Canvas>();
+  GameObject& panel = world.createObject("Panel", &canvas);
+  panel.addComponent<RectTransform>()->stretchToParent();
+  auto* image = panel.addComponent<Image>();
+  image->color = {0, 0, 1, 1};
+  frame();
+  const Rgb c = at(kWidth / 2, kHeight / 2);
+  EXPECT_GT(c.b, 200);
+  EXPECT_LT(c.r, 40);
+  // Half a horizontal fill leaves the right side to the scene.
+  image->imageType = ImageType::Filled;
+  image->setFillAmount(0.5f);
+  frame();
+  EXPECT_GT(at(kWidth / 4, kHeight / 2).b, 200);
+  EXPECT_LT(at(kWidth * 3 / 4, kHeight / 8).b, 200);
+}
+
+TEST_F(OffscreenFrame, WithoutACameraTheFrameIsDarkAndNothingFails) {
+  world.destroy(&camera->gameObject());
+  frame();
+  EXPECT_LT(at(kWidth / 2, kHeight / 2).luma(), 30);
+}
+
+TEST_F(OffscreenFrame, ScreenshotWritesAPngAndReportsABadPath) {
+  const auto dir = std::filesystem::temp_directory_path() / "gf_render_shot";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "frame.png";
+  std::filesystem::remove(file);
+  std::string why;
+  ASSERT_TRUE(renderer->screenshot(file.string(), why)) << why;
+  std::ifstream in(file, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+
+  EXPECT_FALSE(renderer->screenshot((dir / "missing" / "x.png").string(), why));
+  EXPECT_NE(why.find("no such directory"), std::string::npos) << why;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace gf
