@@ -146,6 +146,26 @@ TEST_F(NavAgent, AgentsSentToOnePointCrowdRoundItWithoutOverlapping) {
   }
 }
 
+TEST_F(NavAgent, ACrowdLargerThanPlannedMakesRoomAndKeepsEveryPath) {
+  std::vector<gf::NavMeshAgent*> agents;
+  for (int i = 0; i < 300; ++i) {
+    auto& a = spawnAgent("Z" + std::to_string(i), {-14.f + (i % 28), 0, -14.f + (i / 28) * 0.9f});
+    ASSERT_TRUE(a.setDestination({0, 0, 8})) << i;
+    agents.push_back(&a);
+  }
+  EXPECT_EQ(nav->placedAgentCount(), 300);
+  auto totalLeft = [&] {
+    float sum = 0;
+    for (auto* a : agents) sum += a->remainingDistance();
+    return sum;
+  };
+  for (auto* a : agents) EXPECT_TRUE(a->hasPath());
+  const float before = totalLeft();
+  run(2);
+  // Packed this tight some jostle in place, but the crowd as a whole walks.
+  EXPECT_LT(totalLeft(), before - 300 * 2.0f);
+}
+
 struct RemovalCase {
   const char* name;
   std::function<void(gf::World&, gf::NavMeshAgent&)> remove;
