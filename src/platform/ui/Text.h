@@ -28,6 +28,8 @@ GF_ENUM_NAMES(FontStyle, {"Normal", 0}, {"Bold", 1})
 class Text : public Graphic {
   GF_COMPONENT(Text, Graphic)
  public:
+  // Labels sit on buttons and panels; letting pointers through them is what
+  // a layout almost always wants.
   Text() { raycastTarget = false; }
 
   std::string text;

@@ -102,6 +102,42 @@ TEST_F(HitTest, BlockingImageOverAButtonSwallowsTheTap) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(HitTest, CanvasesOfEqualOrderStackByCreation) {
+  image(canvas("First"), "Old", {0, 0}, {100, 100});
+  image(canvas("Second"), "New", {0, 0}, {100, 100});
+  EXPECT_EQ(ui.hitTest({50, 50})->name, "New");
+}
+
+TEST_F(HitTest, NonInteractableButtonSwallowsTheTapWithoutClicking) {
+  GameObject& c = canvas("C");
+  Button& under = button(c, "Under", {0, 0}, {100, 100});
+  Button& over = button(c, "Over", {0, 0}, {100, 100});
+  over.interactable = false;
+  int clicks = 0;
+  under.addListener([&] { ++clicks; });
+  over.addListener([&] { ++clicks; });
+  EXPECT_EQ(ui.buttonAt({50, 50}), nullptr);
+  tap({50, 50});
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(HitTest, ButtonDestroyedWhileHeldIsForgotten) {
+  GameObject& c = canvas("C");
+  Button& b = button(c, "B", {0, 0}, {100, 100});
+  input.pointerDown(1, {50, 50}, true);
+  frame();
+  EXPECT_TRUE(b.isPressed());
+  world.destroy(&b.gameObject());
+  frame();
+  // A button put in its place was never pressed, so letting go is no click on it.
+  Button& replacement = button(c, "Replacement", {0, 0}, {100, 100});
+  int clicks = 0;
+  replacement.addListener([&] { ++clicks; });
+  input.pointerUp(1, {50, 50}, true);
+  frame();
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(HitTest, MouseOnTheUiDoesNotFireButElsewhereDoes) {
   GameObject& c = canvas("C");
   Button& b = button(c, "B", {0, 0}, {100, 100});
