@@ -12,8 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-#include <unordered_set>
-
 namespace gf::game {
 namespace {
 
@@ -36,17 +34,19 @@ void HealthManager::reflect(gf::ClassBuilder<HealthManager>& c) {
 
 const HealthManager* HealthManager::chainEnd() const {
   // A designer can point zones at each other by mistake; a loop has no end,
-  // so it takes no damage instead of hanging the frame.
+  // so it takes no damage instead of hanging the frame. No real body has
+  // anywhere near this many links.
+  constexpr int kMaxLinks = 64;
   const HealthManager* c = this;
-  std::unordered_set<const HealthManager*> seen;
-  while (const HealthManager* next = c->referer.get()) {
-    if (!seen.insert(c).second) {
+  for (int links = 0; const HealthManager* next = c->referer.get(); c = next) {
+    if (++links > kMaxLinks) {
       if (!reportedLoop_)
-        gf::Log::errorf("HealthManager on '{}': the referer chain loops back on itself", gameObject().path());
+        gf::Log::errorf(
+            "HealthManager on '{}': the referer chain loops back on itself (no end within {} links)",
+            gameObject().path(), kMaxLinks);
       reportedLoop_ = true;
       return nullptr;
     }
-    c = next;
   }
   return c;
 }
