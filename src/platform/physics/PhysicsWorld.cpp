@@ -14,6 +14,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace gf {
@@ -32,6 +33,10 @@ constexpr int kBodyObject = 2;        // user index = body slot, child index = c
 constexpr float kTouching = 0.01f;
 constexpr int kMaxContactsPerEvent = 4;
 constexpr float kLongestRay = 1e6f;
+
+bool finite(const glm::vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 }  // namespace
 
@@ -504,6 +509,13 @@ struct PhysicsWorld::Impl {
       Rigidbody* rb = r.ref.get();
       if (!rb) continue;
       btRigidBody& body = *r.body;
+      if (!finite(rb->velocity) || !finite(rb->angularVelocity) || !finite(rb->pendingAcceleration_)) {
+        Log::errorf("Rigidbody on '{}' was given a velocity or force that is not a number; ignored",
+                    rb->gameObject().path());
+        rb->velocity = r.writtenVelocity;
+        rb->angularVelocity = r.writtenAngular;
+        rb->pendingAcceleration_ = glm::vec3(0);
+      }
       if (rb->velocity != r.writtenVelocity) {
         body.setLinearVelocity(toBt(rb->velocity));
         body.activate(true);
@@ -977,7 +989,7 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
                            RaycastHit& out, int layerMask) {
   out = RaycastHit{};
   const float len = glm::length(direction);
-  if (!(len > 1e-8f) || !(maxDistance > 0)) return false;
+  if (!(len > 1e-8f) || !(maxDistance > 0) || !finite(origin) || !finite(direction)) return false;
   impl_->catchUpForQuery();
   Impl::RayWalk walk;
   walk.impl = impl_.get();
@@ -1010,7 +1022,7 @@ bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, 
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(const glm::vec3& centre, float radius, int layerMask) {
   std::vector<Collider*> out;
-  if (!(radius >= 0)) return out;
+  if (!(radius >= 0) || !finite(centre) || !std::isfinite(radius)) return out;
   impl_->catchUpForQuery();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;

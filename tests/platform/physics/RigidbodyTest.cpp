@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include "platform/core/Log.h"
+
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -151,6 +153,20 @@ TEST_F(Bodies, ABodyWithoutCollidersStillFalls) {
   steps(50);  // one second
   EXPECT_NEAR(b.velocity.y, -9.81f, 0.01f);
   EXPECT_LT(g.transform().position().y, 6);
+}
+
+TEST_F(Bodies, NotANumberIsRefusedWithAMessage) {
+  auto& b = ball();
+  b.velocity = {1, 0, 0};
+  steps(1);
+  gf::Log::clear();
+  b.velocity = {std::nanf(""), 0, 0};
+  steps(1);
+  EXPECT_EQ(gf::Log::count("Rigidbody on 'Ball' was given a velocity or force that is not a number"), 1);
+  EXPECT_NEAR(b.velocity.x, 1, 1e-5f);
+  EXPECT_TRUE(std::isfinite(b.transform().position().x));
+  EXPECT_FALSE(physics.raycast({std::nanf(""), 0, 0}, {0, 0, 1}, 10));
+  EXPECT_TRUE(physics.overlapSphere({0, std::nanf(""), 0}, 1).empty());
 }
 
 // Upright capsules, like the zombies' bodies, dropped in three layers.
