@@ -150,8 +150,14 @@ void BM_ChaseStep(benchmark::State& state) {
     const float a = static_cast<float>(t) * 0.25f;  // 5 m/s round a 20 m circle
     return glm::vec3(20 * std::cos(a), 0, 20 * std::sin(a));
   };
+  // With the argument 1 the player appears to jump 5 m back and forth every
+  // step, so that no re-aim can slide the old path and each one is a full
+  // search: the cost the game's re-aim throttling keeps away.
+  const bool searchEveryStep = state.range(0) == 1;
+  int64_t stepCount = 0;
   auto step = [&] {
-    const glm::vec3 target = player();
+    glm::vec3 target = player();
+    if (searchEveryStep && (++stepCount & 1)) target.x += 5;
     for (auto* a : agents) a->setDestination(target);
     world.step(kStep);
     t += kStep;
@@ -166,6 +172,9 @@ void BM_ChaseStep(benchmark::State& state) {
   state.counters["search_ms/step"] = nav.stats().pathSeconds * 1e3 / steps;
 }
 BENCHMARK(BM_ChaseStep)
+    ->ArgName("searchEveryStep")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1500)
     ->Repetitions(5)
