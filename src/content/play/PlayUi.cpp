@@ -6,6 +6,7 @@
 #include "game/flow/Level_Complete.h"
 #include "game/flow/Level_Controller.h"
 #include "game/flow/Level_Failed.h"
+#include "game/flow/PlayerDeathPanel.h"
 #include "game/flow/RewardText.h"
 #include "game/flow/StartupText.h"
 #include "game/flow/WinLostPopup.h"
@@ -129,11 +130,14 @@ void completionPanels(gf::World& world, gf::GameObject& hud, gf::game::Level_Con
   button(world, done, "NextLevel", {0.5f, 0}, {100, 60}, "NEXT", controller, "Next_level_btn");
   controller.LevelComplete_Screen = &done;
 
+  // Raised when the player falls; its button goes home to the same level.
   gf::GameObject& failed = panel(world, hud, "LevelFailed", {560, 300});
-  failed.setActive(false);
+  failed.transform().localScale = {0, 0, 1};
   label(world, failed, "Title", {0.5f, 1}, {0, -40}, {500, 50}, "LEVEL FAILED", 34);
   failed.addComponent<gf::game::Level_Failed>()->LevelTxt =
       &label(world, failed, "LevelTxt", {0.5f, 0.5f}, {0, 0}, {400, 40}, "Level : ", 28);
+  button(world, failed, "TryAgain", {0.5f, 0}, {0, 60}, "RETRY", controller, "Try_again_Btn");
+  failed.addComponent<gf::game::PlayerDeathPanel>();
 }
 
 gf::GameObject& hiddenPanel(gf::World& world, gf::GameObject& parent, const std::string& name,
