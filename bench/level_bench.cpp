@@ -2,22 +2,35 @@
 // headless. Reports the simulation cost of one second of game time and how it
 // splits between the game's own components and the engine's physics,
 // navigation and animation.
+//
+// Two levels: the real gameplay scene (its terrain, spawner and interface,
+// with the level's zombie number raised to 200), and a flat 200 m square with
+// a few walls built from the templates alone, which isolates the zombies.
 
+#include "content/Scenes.h"
 #include "content/templates/Templates.h"
 #include "game/enemies/Chasing.h"
 #include "game/enemies/HealthManager.h"
+#include "game/flow/DDOL.h"
+#include "game/flow/EnemySpawner.h"
+#include "game/flow/Level_Controller.h"
 #include "platform/anim/AnimationService.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/LocalAdProvider.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/InputService.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshService.h"
 #include "platform/particles/ParticleService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/ui/UiService.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +38,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -35,7 +49,7 @@ constexpr int kZombies = 200;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerSecond = 60;
 
-// Where one frame's time goes, gathered by marker services placed before,
+// Where the frames' time goes, gathered by marker services placed before,
 // between and after the engine services (they run their hooks in the order
 // they were added).
 struct Split {
@@ -66,8 +80,8 @@ class Marker : public gf::Service {
       s_.last = Clock::now();
     }
   }
+  // Starts, updates and routines ran since the last physics step.
   void afterUpdate() override {
-    // Starts, updates and routines ran since the last physics step.
     if (M == Mark::First) {
       s_.game += Split::since(s_.last);
       s_.started = Clock::now();
@@ -83,36 +97,92 @@ class Marker : public gf::Service {
   Split& s_;
 };
 
-// A 200 m square of flat ground with a few walls and blocks, the player in
-// the middle and the zombies in rings from 5 to 95 m out.
+// A world with the application's services, the markers round the ones
+// measured, a throwaway profile and a player walking a circle.
 struct Level {
   Level() : store(gf::PreferenceStore::openInMemory()) {
     gf::setCurrentPrefs(store.get());
     gf::Log::setEcho(false);
     gf::Random::seed(7);
-    store->setFloat("Decrease_Damage", 17);
-    store->setInt("Sound", 1);
+    world.addService<gf::InputService>();
+    world.addService<gf::AppServices>();
+    world.addService<gf::LocalAdProvider>();
     world.addService<Marker<Mark::First>>(split);
     world.addService<gf::PhysicsWorld>();
     nav = &world.addService<gf::NavMeshService>();
     world.addService<Marker<Mark::AfterNav>>(split);
     world.addService<gf::AnimationService>();
-    world.addService<gf::ParticleService>();
-    world.addService<gf::AudioService>();
     world.addService<Marker<Mark::Last>>(split);
-    world.registerScene("LevelBench", 0, [this](gf::World& w) { build(w); });
-    world.loadSceneNow("LevelBench");
-    for (int i = 0; i < 2 * kFramesPerSecond; ++i) step();  // let the crowd get going
+    world.addService<gf::ParticleService>();
+    world.addService<gf::UiService>();
+    world.addService<gf::AudioService>();
+    world.addService<gf::RenderSettings>();
   }
   ~Level() { gf::setCurrentPrefs(nullptr); }
 
-  void block(gf::World& w, const char* name, glm::vec3 centre, glm::vec3 size) {
-    gf::GameObject& g = w.createObject(name);
-    g.transform().setPosition(centre);
-    g.addComponent<gf::BoxCollider>()->size = size;
+  void step() {
+    walked += walkSpeed * kFrame;
+    const float a = walked / walkRadius;
+    if (gf::GameObject* p = player.get())
+      p->transform().setPosition(centre + glm::vec3(std::cos(a), 0, std::sin(a)) * walkRadius);
+    world.step(kFrame);
+  }
+  void run(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * kFramesPerSecond); ++i) step();
   }
 
-  void build(gf::World& w) {
+  std::unique_ptr<gf::PreferenceStore> store;
+  Split split;
+  gf::World world;
+  gf::NavMeshService* nav = nullptr;
+  gf::ObjRef player;
+  glm::vec3 centre{0};
+  float walkRadius = 15;
+  float walkSpeed = 3;
+  float walked = 0;
+};
+
+// The gameplay scene of level 40, its spawner creating a wave every frame
+// until 200 zombies that do not die are in.
+std::unique_ptr<Level> playLevel() {
+  auto level = std::make_unique<Level>();
+  gf::World& w = level->world;
+  gf::content::registerGameScenes(w);
+  w.loadSceneNow("Home");
+  level->run(0.5f);  // the first-run set-up writes the profile
+  if (gf::game::DDOL* ctx = gf::game::DDOL::Inst.get()) ctx->Selected_Level = 40;
+  w.loadSceneNow("Play");
+  level->step();  // the spawner starts and takes the level's rhythm
+  auto* controller = gf::game::Level_Controller::instace.get();
+  auto* spawner = gf::game::EnemySpawner::instance.get();
+  if (!controller || !spawner || controller->Zombie_Numbers.size() < 40) return nullptr;
+  controller->Zombie_Numbers[39] = kZombies;
+  spawner->respawnDuration = 0;
+  spawner->WaitForMatchStart = true;
+  spawner->currentHealth = 1e9f;  // a bench run kills nobody
+  level->player = w.find("Player(Clone)");
+  if (!level->player) return nullptr;
+  level->player->getComponent<gf::game::HealthManager>()->health = 1e9f;
+  level->centre = level->player->transform().position();
+  level->walkRadius = 6;  // stays in the streets round its start point
+  level->run(3);
+  return level;
+}
+
+void block(gf::World& w, const char* name, glm::vec3 centre, glm::vec3 size) {
+  gf::GameObject& g = w.createObject(name);
+  g.transform().setPosition(centre);
+  g.addComponent<gf::BoxCollider>()->size = size;
+}
+
+// A 200 m square of flat ground with a few walls and blocks, the player in
+// the middle and the zombies in rings from 5 to 95 m out.
+std::unique_ptr<Level> flatLevel() {
+  auto level = std::make_unique<Level>();
+  Level* l = level.get();
+  l->store->setFloat("Decrease_Damage", 17);
+  l->store->setInt("Sound", 1);
+  l->world.registerScene("LevelBench", 0, [l](gf::World& w) {
     block(w, "Ground", {0, -0.5f, 0}, {200, 1, 200});
     for (int i = 0; i < 12; ++i) {
       const float a = glm::radians(30.0f * i);
@@ -121,8 +191,9 @@ struct Level {
     }
     gf::GameObject& zombieTemplate = gf::content::buildZombieTemplate(w);
     gf::GameObject& playerTemplate = gf::content::buildPlayerTemplate(w);
-    player = w.instantiate(playerTemplate, {0, 0, 0}, {1, 0, 0, 0});
+    gf::GameObject* player = w.instantiate(playerTemplate, {15, 0, 0}, {1, 0, 0, 0});
     player->getComponent<gf::game::HealthManager>()->health = 1e9f;  // struck all run long, never dies
+    l->player = player;
     for (int i = 0; i < kZombies; ++i) {
       const float r = 5 + 90.0f * (i % 20) / 19.0f;
       const float a = glm::radians(360.0f * i / kZombies + 7.0f * (i % 20));
@@ -131,44 +202,34 @@ struct Level {
       z->getComponent<gf::game::HealthManager>()->health = 1e9f;
       z->getComponent<gf::NavMeshAgent>()->speed = 1 + 3.0f * (i % 7) / 6.0f;
     }
+  });
+  l->world.loadSceneNow("LevelBench");
+  l->run(2);  // let the crowd get going
+  return level;
+}
+
+// One iteration is one second of game time.
+void measure(benchmark::State& state, Level* level) {
+  if (!level) {
+    state.SkipWithError("the level could not be set up (see the debug log)");
+    return;
   }
-
-  // The player walks a circle of 15 m at 3 m/s.
-  void step() {
-    walked += 3 * kFrame;
-    const float a = walked / 15;
-    player->transform().setPosition({std::cos(a) * 15, 0, std::sin(a) * 15});
-    world.step(kFrame);
-  }
-
-  std::unique_ptr<gf::PreferenceStore> store;
-  Split split;
-  gf::World world;
-  gf::NavMeshService* nav = nullptr;
-  gf::GameObject* player = nullptr;
-  float walked = 0;
-};
-
-void BM_LevelWith200Zombies(benchmark::State& state) {
-  static Level level;
   Split total;
   double wall = 0;
   int64_t requests = 0;
   for (auto _ : state) {
-    level.split = {};
-    const gf::NavStats before = level.nav->stats();
+    level->split = {};
+    const gf::NavStats before = level->nav->stats();
     const auto t0 = Clock::now();
-    for (int i = 0; i < kFramesPerSecond; ++i) level.step();
+    level->run(1);
     const double seconds = Split::since(t0);
     // Path searches happen inside the zombies' updates; they are navigation.
-    const double search = level.nav->stats().pathSeconds - before.pathSeconds;
-    level.split.game -= search;
-    level.split.nav += search;
-    requests += level.nav->stats().pathRequests - before.pathRequests;
-    total.game += level.split.game;
-    total.physics += level.split.physics;
-    total.nav += level.split.nav;
-    total.anim += level.split.anim;
+    const double search = level->nav->stats().pathSeconds - before.pathSeconds;
+    total.game += level->split.game - search;
+    total.nav += level->split.nav + search;
+    total.physics += level->split.physics;
+    total.anim += level->split.anim;
+    requests += level->nav->stats().pathRequests - before.pathRequests;
     wall += seconds;
     state.SetIterationTime(seconds);
   }
@@ -177,18 +238,35 @@ void BM_LevelWith200Zombies(benchmark::State& state) {
   state.counters["nav_share_%"] = 100 * total.nav / wall;
   state.counters["anim_share_%"] = 100 * total.anim / wall;
   state.counters["path_requests_per_s"] = static_cast<double>(requests) / state.iterations();
-  int near = 0, striking = 0;
-  for (gf::game::Chasing* z : level.world.findObjectsOfType<gf::game::Chasing>()) {
+  int zombies = 0, near = 0, striking = 0;
+  for (gf::game::Chasing* z : level->world.findObjectsOfType<gf::game::Chasing>()) {
+    ++zombies;
     near += z->GetActualDistanceFromTarget() <= 20;
     striking += z->isAttacking;
   }
+  state.counters["zombies"] = zombies;
   state.counters["zombies_within_20m"] = near;
   state.counters["zombies_striking"] = striking;
 }
 
-// One iteration is one second of game time; the median of the repetitions is
-// the figure to read.
-BENCHMARK(BM_LevelWith200Zombies)
+void BM_PlaySceneWith200Zombies(benchmark::State& state) {
+  static std::unique_ptr<Level> level = playLevel();
+  measure(state, level.get());
+}
+
+void BM_FlatLevelWith200Zombies(benchmark::State& state) {
+  static std::unique_ptr<Level> level = flatLevel();
+  measure(state, level.get());
+}
+
+// The median of the repetitions is the figure to read.
+BENCHMARK(BM_PlaySceneWith200Zombies)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FlatLevelWith200Zombies)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5)

@@ -27,6 +27,7 @@ using gf::game::EnemyDamage;
 using gf::game::HealthManager;
 
 constexpr float kZombieHeight = 1.8f;
+constexpr float kTorsoHeight = 1.1f;
 constexpr float kPlayerHeight = 1.8f;
 constexpr float kEyeHeight = 1.6f;
 
@@ -52,13 +53,12 @@ gf::GameObject& buildZombieTemplate(gf::World& world) {
   auto* body = z.addComponent<gf::Rigidbody>();
   body->isKinematic = true;
   body->useGravity = false;
-  // The outline only feels explosions and triggers; rays pass it and meet the
-  // hit zones inside.
-  auto* outline = z.addComponent<gf::CapsuleCollider>();
-  outline->isTrigger = true;
-  outline->radius = 0.4f;
-  outline->height = kZombieHeight;
-  outline->center = {0, kZombieHeight / 2, 0};
+  // The body's own collider is a small core inside the torso zone: explosions
+  // find the zombie through it, while rays from outside always meet a hit zone
+  // first. (A trigger outline would cost an overlap test every physics step.)
+  auto* core = z.addComponent<gf::SphereCollider>();
+  core->radius = 0.15f;
+  core->center = {0, kTorsoHeight, 0};
 
   auto* agent = z.addComponent<gf::NavMeshAgent>();
   agent->speed = 1;
@@ -94,7 +94,7 @@ gf::GameObject& buildZombieTemplate(gf::World& world) {
   skull->radius = 0.16f;
 
   gf::GameObject& torso = addHitZone(world, z, "Torso", 1);
-  torso.transform().localPosition = {0, 1.1f, 0};
+  torso.transform().localPosition = {0, kTorsoHeight, 0};
   auto* chest = torso.addComponent<gf::CapsuleCollider>();
   chest->radius = 0.24f;
   chest->height = 0.7f;

@@ -7,10 +7,10 @@ class World;
 
 namespace gf::content {
 
-// The spawn template "Zombie": a capsule body with head and torso hit zones
-// (the head doubles damage), a navigation agent, an animator whose controller
-// takes "Attack", "SpeedMultiplier" and "Dead", an audio source and the chase
-// and health components. Belongs to the scene being built.
+// The spawn template "Zombie": a kinematic body with head, torso and leg hit
+// zones (the head doubles damage) round a small core that blasts find, a navigation agent, an animator whose
+// controller takes "Attack", "SpeedMultiplier" and "Dead", an audio source and the chase and health
+// components. Belongs to the scene being built.
 gf::GameObject& buildZombieTemplate(gf::World& world);
 
 // The player template; its clone is "Player(Clone)" (tag "Player") with the

@@ -11,6 +11,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
@@ -54,6 +56,30 @@ TEST_F(TemplatesTest, AHeadShotCountsDoubleOnTheCloneItself) {
   EXPECT_FLOAT_EQ(body->health, 80);
   z.find("Torso")->getComponent<EnemyDamage>()->SetDamage(10);
   EXPECT_FLOAT_EQ(body->health, 70);
+}
+
+struct ShotCase {
+  glm::vec3 from;
+  const char* zone;
+};
+
+TEST_F(TemplatesTest, ShotsMeetHitZonesAndBlastsFindTheBody) {
+  auto& physics = world.addService<gf::PhysicsWorld>();
+  gf::GameObject& z = zombie();
+  frames(2);
+  const ShotCase shots[] = {
+      {{0, 1.6f, -5}, "Head"}, {{0, 1.1f, -5}, "Torso"}, {{5, 1.1f, 0}, "Torso"}, {{0, 0.4f, 5}, "Legs"}};
+  for (const ShotCase& shot : shots) {
+    gf::RaycastHit hit;
+    const glm::vec3 aim{0, shot.from.y, 0};
+    ASSERT_TRUE(physics.raycast(shot.from, glm::normalize(aim - shot.from), 20, hit)) << shot.zone;
+    EXPECT_EQ(hit.gameObject->name, shot.zone);
+    EXPECT_TRUE(hit.gameObject->compareTag("HitedEnemy"));
+  }
+  int bodies = 0;
+  for (gf::Collider* c : physics.overlapSphere({0, 1, 2}, 3))
+    if (&c->gameObject() == &z && c->gameObject().getComponent<gf::Rigidbody>()) ++bodies;
+  EXPECT_EQ(bodies, 1) << "a blast reaches the body, which has the health and the rigid body";
 }
 
 TEST_F(TemplatesTest, TheZombieStateMachineStrikesAndStaysDown) {
