@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputService.h"
+#include "platform/input/SdlInputDevice.h"
 #include "platform/nav/NavMeshService.h"
 #include "platform/particles/ParticleService.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -125,8 +126,33 @@ int runScript(World& world, const Options& opt, const Services& services) {
 // Windowed, frames take the time they really took (a stalled frame simulates
 // at most the world's maximum step); headless and offscreen runs use the
 // fixed frame time so that they replay exactly.
+// Mouse look captures the pointer during play; the back key frees it again
+// (for the window's other uses), and a click in the game view takes it back.
+void updatePointerCapture(World& world, const Services& s, SdlInputDevice& device, bool focused) {
+  const bool playing = world.activeSceneName() == "Play" && world.time().timeScale > 0 && focused;
+  if (!playing) {
+    if (device.pointerCaptured()) device.setPointerCaptured(false);
+    return;
+  }
+  if (device.pointerCaptured() && s.input->backPressed())
+    device.setPointerCaptured(false);
+  else if (!device.pointerCaptured() && s.input->getButtonDown("Fire"))
+    device.setPointerCaptured(true);
+}
+
 int runLoop(World& world, const Options& opt, const Services& s) {
   const bool realTime = s.renderer && !opt.offscreen;
+  std::unique_ptr<SdlInputDevice> device;
+  bool focused = true;
+  if (realTime) {
+    device = std::make_unique<SdlInputDevice>(world);
+    SdlInputDevice* dev = device.get();
+    s.renderer->setEventHandler([dev](const void* e) { dev->handle(*static_cast<const SDL_Event*>(e)); });
+    s.renderer->setFocusHandler([audio = s.audio, &focused](bool on) {
+      focused = on;
+      audio->setPaused(!on);
+    });
+  }
   const long frames = opt.frames >= 0 ? opt.frames : (realTime ? -1 : (opt.screenshot.empty() ? 0 : -1));
   bool shotTaken = opt.screenshot.empty();
   auto last = std::chrono::steady_clock::now();
@@ -137,8 +163,11 @@ int runLoop(World& world, const Options& opt, const Services& s) {
       const auto now = std::chrono::steady_clock::now();
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
+      const glm::ivec2 size = s.renderer->drawableSize();
+      device->setWindowSize(glm::vec2(size));
     }
     world.step(dt);
+    if (device) updatePointerCapture(world, s, *device, focused);
     if (!shotTaken && world.time().time >= std::max(0.0, opt.screenshotAt)) {
       shotTaken = true;
       std::string why;
@@ -151,6 +180,10 @@ int runLoop(World& world, const Options& opt, const Services& s) {
       }
       if (!realTime) break;
     }
+  }
+  if (s.renderer) {
+    s.renderer->setEventHandler({});
+    s.renderer->setFocusHandler({});
   }
   return code;
 }
