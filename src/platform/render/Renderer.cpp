@@ -170,6 +170,10 @@ bool Renderer::screenshot(const std::string& path, std::string& why) {
   return true;
 }
 
+void Renderer::finish() {
+  if (impl_->ok) glFinish();
+}
+
 void Renderer::setEventHandler(std::function<void(const void*)> handler) {
   impl_->eventHandler = std::move(handler);
 }

@@ -57,6 +57,9 @@ class Renderer : public Service {
   // The last rendered frame as RGBA rows from the top (for tests).
   bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height);
 
+  // Waits until the GPU has finished every frame drawn so far (benchmarks).
+  void finish();
+
   // `event` points at an SDL_Event, valid for the call only.
   void setEventHandler(std::function<void(const void* event)> handler);
   void setFocusHandler(std::function<void(bool focused)> handler);

@@ -377,7 +377,10 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
-  glFrontFace(GL_CCW);
+  // Meshes wind counter-clockwise round their outward normals; our view keeps
+  // +X on the right while looking along +Z, a mirror, so on screen front faces
+  // turn clockwise.
+  glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
   lit_.use();

@@ -165,6 +165,26 @@ TEST_F(OffscreenFrame, UiIsDrawnOverTheScene) {
   EXPECT_LT(at(kWidth * 3 / 4, kHeight / 8).b, 200);
 }
 
+TEST_F(OffscreenFrame, OpenSurfacesShowTheirFrontAndHideTheirBack) {
+  // A red ground plane under a camera looking down at it, then turned over.
+  camera->transform().localPosition = {0, 9, -20};
+  camera->transform().lookAt({0, 0, 0});
+  world.service<RenderSettings>()->fog = false;
+  GameObject& ground = world.createObject("Ground");
+  auto* r = ground.addComponent<MeshRenderer>();
+  r->mesh = meshes::plane({60, 60}, 2);
+  r->material = std::make_shared<Material>("red", Color{1, 0, 0, 1});
+  r->material->unlit = true;
+  frame();
+  Rgb c = at(kWidth / 2, kHeight * 3 / 4);
+  EXPECT_GT(c.r, 200);
+  EXPECT_LT(c.g, 60);
+  ground.transform().setEulerAngles({180, 0, 0});
+  frame();
+  c = at(kWidth / 2, kHeight * 3 / 4);
+  EXPECT_LT(c.r, 150) << "the plane's back face was drawn";
+}
+
 TEST_F(OffscreenFrame, WithoutACameraTheFrameIsDarkAndNothingFails) {
   world.destroy(&camera->gameObject());
   frame();
