@@ -150,18 +150,28 @@ void EnemySpawner::SpawnEnemy() {
 }
 
 void EnemySpawner::writeTemplate(gf::GameObject& zombieTemplate) {
-  if (auto* chase = zombieTemplate.getComponent<Chasing>()) {
+  auto* chase = zombieTemplate.getComponent<Chasing>();
+  auto* agent = zombieTemplate.getComponent<gf::NavMeshAgent>();
+  auto* health = zombieTemplate.getComponent<HealthManager>();
+  auto* reward = zombieTemplate.getComponent<KillReward>();
+  if (chase) {
     chase->target = target;
     chase->damage = currentDamage;
   }
-  if (auto* agent = zombieTemplate.getComponent<gf::NavMeshAgent>()) {
+  if (agent) {
     agent->speed = currentMoveSpeed;
     agent->angularSpeed = std::max(currentMoveSpeed + 120.f, 200.f);
   }
-  if (auto* health = zombieTemplate.getComponent<HealthManager>()) health->health = currentHealth;
-  if (auto* reward = zombieTemplate.getComponent<KillReward>()) {
+  if (health) health->health = currentHealth;
+  if (reward) {
     reward->exp = currentEXP;
     reward->fund = currentFund;
+  }
+  if ((!chase || !agent || !health || !reward) && !reportedIncompleteTemplate_) {
+    reportedIncompleteTemplate_ = true;
+    gf::Log::errorf("EnemySpawner: the zombie template \"{}\" lacks{}{}{}{}; those settings are not written",
+                    zombieTemplate.name, chase ? "" : " Chasing", agent ? "" : " NavMeshAgent",
+                    health ? "" : " HealthManager", reward ? "" : " KillReward");
   }
 }
 

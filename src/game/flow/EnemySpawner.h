@@ -72,6 +72,7 @@ class EnemySpawner : public gf::Component {
  private:
   void writeTemplate(gf::GameObject& zombieTemplate);
   bool reportedMissingNumber_ = false;
+  bool reportedIncompleteTemplate_ = false;
 };
 
 }  // namespace gf::game

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <memory>
 
-// A bare world with its own in-memory profile, stepped at 60 frames a second.
+// A bare world with its own in-memory profile and a cleared debug log,
+// stepped at 60 frames a second.
 class FlowWorld {
  public:
-  FlowWorld() : store_(gf::PreferenceStore::openInMemory()) { gf::setCurrentPrefs(store_.get()); }
+  FlowWorld() : store_(gf::PreferenceStore::openInMemory()) {
+    gf::setCurrentPrefs(store_.get());
+    gf::Log::clear();
+  }
   ~FlowWorld() { gf::setCurrentPrefs(nullptr); }
 
   gf::World& world() { return *world_; }
