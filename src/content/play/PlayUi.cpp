@@ -152,8 +152,6 @@ void resultPopup(gf::World& world, gf::GameObject& hud) {
   gf::GameObject& host = stretched(world, hud, "ResultPopup");
   auto* popup = host.addComponent<WinLostPopup>();
 
-  popup->targetText = &label(world, host, "Target", {1, 1}, {-120, -30}, {220, 36}, "Target: 0/0", 22);
-
   gf::GameObject& win = hiddenPanel(world, host, "Win", "YOU WIN");
   button(world, win, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
   button(world, win, "Next", {0.5f, 0}, {100, 60}, "NEXT", *popup, "NextClick");
@@ -164,10 +162,6 @@ void resultPopup(gf::World& world, gf::GameObject& hud) {
   button(world, lost, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
   button(world, lost, "TryAgain", {0.5f, 0}, {100, 60}, "RETRY", *popup, "TryAgainClick");
   popup->lostObj = &lost;
-
-  gf::GameObject& pause = hiddenPanel(world, host, "Pause", "PAUSED");
-  button(world, pause, "Home", {0.5f, 0}, {0, 60}, "HOME", *popup, "HomeClick");
-  popup->pausePopup = &pause;
 
   gf::GameObject& coins = hiddenPanel(world, host, "CoinShop", "NOT ENOUGH COINS");
   button(world, coins, "Close", {0.5f, 0}, {0, 60}, "CLOSE", *popup, "CloseCoinShop");
@@ -183,11 +177,15 @@ void resultPopup(gf::World& world, gf::GameObject& hud) {
   button(world, aid, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseHealthPopup");
   popup->healthPopup = &aid;
 
-  // The switches: the "off" mark over each button shows while it is on.
-  gf::Button& music = button(world, host, "Music", {1, 1}, {-300, -90}, "MUSIC", *popup,
+  // The pause panel holds the running count and the switches; the "off"
+  // mark over each switch shows while it is on.
+  gf::GameObject& pause = hiddenPanel(world, host, "Pause", "PAUSED");
+  popup->targetText = &label(world, pause, "Target", {0.5f, 1}, {0, -85}, {300, 36}, "Target: 0/0", 24);
+  gf::Button& music = button(world, pause, "Music", {0.5f, 0.5f}, {-100, -10}, "MUSIC", *popup,
                              "OnClk_Sound_Music_Options", gf::Value{std::string("M")});
-  gf::Button& sound = button(world, host, "Sound", {1, 1}, {-110, -90}, "SOUND", *popup,
+  gf::Button& sound = button(world, pause, "Sound", {0.5f, 0.5f}, {100, -10}, "SOUND", *popup,
                              "OnClk_Sound_Music_Options", gf::Value{std::string("S")});
+  button(world, pause, "Home", {0.5f, 0}, {0, 50}, "HOME", *popup, "HomeClick");
   auto mark = [&](gf::Button& b, const char* name) {
     gf::GameObject& m = element(world, b.gameObject(), name, {0, 1}, {20, -20}, {24, 24});
     auto* img = m.addComponent<gf::Image>();
@@ -197,6 +195,7 @@ void resultPopup(gf::World& world, gf::GameObject& hud) {
   };
   popup->M_off = mark(music, "M_off");
   popup->S_off = mark(sound, "S_off");
+  popup->pausePopup = &pause;
 }
 
 }  // namespace
