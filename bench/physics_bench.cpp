@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace {
 
@@ -25,7 +27,10 @@ constexpr float kHalfField = 100;
 
 class Level {
  public:
-  explicit Level(int capsules, bool kinematic = false) : physics_(world_.addService<gf::PhysicsWorld>()) {
+  // With `zombies`, each kinematic body is built like the game's zombie: a
+  // trigger outline and three hit-zone colliders on children.
+  explicit Level(int capsules, bool kinematic = false, bool zombies = false)
+      : physics_(world_.addService<gf::PhysicsWorld>()) {
     gf::Log::setEcho(false);
     gf::Random::seed(7);
     addBox({0, -0.5f, 0}, {2 * kHalfField, 1, 2 * kHalfField});
@@ -42,20 +47,30 @@ class Level {
       b->mass = 60;
       b->freezeRotation = true;
       b->isKinematic = kinematic;
+      if (zombies) {
+        c->isTrigger = true;
+        c->center = {0, 0, 0};
+        for (int zone = 0; zone < 3; ++zone) {
+          auto& part = world_.createObject("Zone", &g);
+          part.transform().localPosition = {0, -0.6f + 0.6f * static_cast<float>(zone), 0};
+          part.addComponent<gf::SphereCollider>()->radius = 0.25f;
+        }
+      }
       bodies_.push_back(b);
     }
     step();
   }
 
   // Kinematic bodies are carried by their Transforms, as navigation agents
-  // carry them: one small move each towards the centre.
+  // carry them: each circles the centre at walking pace, so they keep their
+  // spacing as a crowd held apart by avoidance would.
   void carry() {
     for (gf::Rigidbody* b : bodies_) {
       gf::Transform& t = b->transform();
-      glm::vec3 to = -t.position();
-      to.y = 0;
-      const float len = glm::length(to);
-      if (len > 1) t.setPosition(t.position() + to / len * 0.06f);
+      const glm::vec3 p = t.position();
+      const float r = std::max(glm::length(glm::vec2(p.x, p.z)), 1.f);
+      const float a = 0.06f / r;  // 3 m/s at 50 steps per second
+      t.setPosition({p.x * std::cos(a) - p.z * std::sin(a), p.y, p.x * std::sin(a) + p.z * std::cos(a)});
     }
   }
   // Every body heads for the field's centre, as chasing enemies would.
@@ -123,14 +138,16 @@ BENCHMARK(BM_StepWithMovingBodies)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_StepWithKinematicAgents(benchmark::State& state) {
-  Level level(static_cast<int>(state.range(0)), true);
+  Level level(static_cast<int>(state.range(0)), true, state.range(1) != 0);
   for (auto _ : state) {
     level.carry();
     level.step();
   }
 }
 BENCHMARK(BM_StepWithKinematicAgents)
-    ->Arg(200)
+    ->ArgNames({"bodies", "zombieShaped"})
+    ->Args({200, 0})
+    ->Args({200, 1})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

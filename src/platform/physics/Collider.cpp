@@ -8,9 +8,11 @@
 namespace gf {
 
 Rigidbody* Collider::attachedRigidbody() const {
+  // Runs for every collider on every physics step: no allocation.
+  const TypeInfo& bodyType = Rigidbody::staticType();
   for (const GameObject* g = &gameObject(); g; g = g->parent())
-    for (Rigidbody* body : g->getComponents<Rigidbody>())
-      if (body->isActiveAndEnabled()) return body;
+    for (const auto& c : g->components())
+      if (c->type().isA(bodyType) && c->isActiveAndEnabled()) return static_cast<Rigidbody*>(c.get());
   return nullptr;
 }
 

@@ -466,14 +466,21 @@ struct PhysicsWorld::Impl {
     if (!r.kinematic) r.body->activate(true);
   }
 
-  void placeStandalone() {
+  // Places standalone colliders where their Transforms are; after the step
+  // only those riding on simulated bodies can have moved.
+  void placeStandalone(bool onSimulatedBodiesOnly = false) {
     for (auto& r : colliders) {
       if (!r.used || !r.object) continue;
       Collider* c = r.ref.get();
       if (!c) continue;
+      if (onSimulatedBodiesOnly) {
+        const Rigidbody* b = r.attached.get();
+        if (!b || b->isKinematic) continue;
+      }
       const Transform& t = c->transform();
-      const bool centred = c->shape() != ColliderShape::Mesh && c->shape() != ColliderShape::Terrain;
-      r.frame = bullet::pose(centred ? t.transformPoint(c->center) : t.position(), t.rotation());
+      const bool offCentre = c->shape() != ColliderShape::Mesh && c->shape() != ColliderShape::Terrain &&
+                             c->center != glm::vec3(0);
+      r.frame = bullet::pose(offCentre ? t.transformPoint(c->center) : t.position(), t.rotation());
       const btTransform placed = r.frame * r.built.offset;
       if (r.posed && placed == r.placed) continue;
       r.object->setWorldTransform(placed);
@@ -594,7 +601,18 @@ struct PhysicsWorld::Impl {
   struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const Impl* impl = nullptr;
     const btCollisionObject* self = nullptr;
+    const btCollisionObject* ownBody = nullptr;  // never reported against itself
+    bool bodiesOnly = false;                     // skip static geometry outright
     std::vector<int> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+      if (!ContactResultCallback::needsCollision(proxy)) return false;
+      const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+      if (obj == self || obj == ownBody) return false;
+      if (bodiesOnly && obj->getUserIndex2() == kStandaloneObject &&
+          !impl->colliders[static_cast<size_t>(obj->getUserIndex())].attached.get())
+        return false;
+      return true;
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
       if (cp.getDistance() > 0) return 0;
@@ -606,10 +624,13 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  std::vector<int> touching(btCollisionObject& probe) const {
+  std::vector<int> touching(btCollisionObject& probe, const btCollisionObject* ownBody = nullptr,
+                            bool bodiesOnly = false) const {
     OverlapCollector cb;
     cb.impl = this;
     cb.self = &probe;
+    cb.ownBody = ownBody;
+    cb.bodiesOnly = bodiesOnly;
     cb.m_collisionFilterGroup = bullet::kDynamicGroup | bullet::kQueryGroup;
     cb.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
     const_cast<btDiscreteDynamicsWorld&>(dynamics).contactTest(&probe, cb);
@@ -627,7 +648,11 @@ struct PhysicsWorld::Impl {
       if (!r.used || !r.active || !r.trigger || !r.object) continue;
       Collider* self = r.ref.get();
       if (!self) continue;
-      for (int slot : touching(*r.object)) {
+      // Pairs that could never report are not even tested.
+      const Rigidbody* own = r.attached.get();
+      const btCollisionObject* ownBody = nullptr;
+      if (own && own->slot_ >= 0) ownBody = bodies[static_cast<size_t>(own->slot_)].body.get();
+      for (int slot : touching(*r.object, ownBody, own == nullptr)) {
         if (slot == static_cast<int>(i)) continue;
         const ColliderRecord& o = colliders[static_cast<size_t>(slot)];
         Collider* other = o.ref.get();
@@ -979,7 +1004,7 @@ void PhysicsWorld::fixedStep(float dt) {
   m.catchUp(true, dt);
   m.dynamics.stepSimulation(dt, 0);
   m.writeBack(dt);
-  m.placeStandalone();
+  m.placeStandalone(true);
   const auto contacts = m.collectContacts();
   m.updateTriggers();
   for (const auto& e : contacts) m.deliverContact(e);
