@@ -3,6 +3,7 @@
 #include "content/play/PlayLayout.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -70,6 +71,27 @@ void house(gf::World& world, gf::GameObject& root, const std::string& name, glm:
              gf::meshes::box({size.x + 0.8f, 1.2f, size.z + 0.8f}), p.roof);
 }
 
+// A lamp post on the corner of each street crossing, off the street itself.
+void lampPosts(gf::World& world, gf::GameObject& root, Color pole, Color glow) {
+  for (int n = 0; n < kStartPointCount; ++n) {
+    const glm::vec3 at = startPoint(n) + glm::vec3(kStreetHalfWidth + 1.5f, 0, kStreetHalfWidth + 1.5f);
+    gf::GameObject& post =
+        block(world, root, "Lamp" + std::to_string(n), at + glm::vec3(0, 2.5f, 0), {0.3f, 5, 0.3f}, pole);
+    gf::GameObject& bulb = world.createObject("Bulb", &post);
+    bulb.transform().localPosition = {0, 2.7f, 0};
+    auto* look = bulb.addComponent<gf::MeshRenderer>();
+    look->mesh = gf::meshes::sphere(0.35f);
+    look->material = std::make_shared<gf::Material>("Bulb", glow);
+    look->material->emissive = glow;
+    look->castShadows = false;
+    auto* light = bulb.addComponent<gf::Light>();
+    light->lightType = gf::LightType::Point;
+    light->color = glow;
+    light->intensity = 1.2f;
+    light->range = 14;
+  }
+}
+
 }  // namespace
 
 gf::GameObject& buildTownTerrain(gf::World& world) {
@@ -109,6 +131,7 @@ gf::GameObject& buildTownTerrain(gf::World& world) {
   block(world, root, "CarC", {30, 0.75f, -kGridSpacing + 2.5f}, {4.2f, 1.5f, 2}, {0.8f, 0.8f, 0.75f});
   block(world, root, "Van", {-30, 1.1f, kGridSpacing - 2.5f}, {4.8f, 2.2f, 2.2f}, {0.9f, 0.9f, 0.9f});
   block(world, root, "Bus", {-8, 1.5f, 30}, {2.6f, 3, 9}, {0.85f, 0.65f, 0.1f});
+  lampPosts(world, root, {0.2f, 0.2f, 0.22f}, {1, 0.85f, 0.55f});
   return root;
 }
 
@@ -157,6 +180,7 @@ gf::GameObject& buildFarmTerrain(gf::World& world) {
   block(world, root, "Tractor", {kGridSpacing + 2.5f, 1.2f, -30}, {2.2f, 2.4f, 3.8f}, {0.15f, 0.5f, 0.2f});
   block(world, root, "Trailer", {-30, 0.8f, -kGridSpacing - 2.5f}, {5, 1.6f, 2.2f}, {0.5f, 0.35f, 0.2f});
   block(world, root, "WoodPile", {30, 0.5f, kGridSpacing + 2.5f}, {3, 1, 1.5f}, {0.45f, 0.3f, 0.18f});
+  lampPosts(world, root, {0.35f, 0.25f, 0.15f}, {1, 0.7f, 0.4f});
   return root;
 }
 
