@@ -24,17 +24,18 @@ inline btTransform pose(const glm::vec3& position, const glm::quat& rotation) {
   return btTransform(toBt(rotation), toBt(position));
 }
 
-// Broadphase groups. Triggers pair with nothing in the simulation; only the
-// overlap queries (which carry kQueryGroup) see them.
+// Broadphase groups. Static and kinematic objects pair with dynamic bodies
+// and triggers only; triggers pair with everything, and the physics world's
+// dispatcher decides which trigger pairs are worth a narrowphase test.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 constexpr int kQueryGroup = 64;
 
-constexpr int kDynamicMask = btBroadphaseProxy::AllFilter & ~kTriggerGroup;
-constexpr int kStaticMask = kDynamicGroup;
-constexpr int kKinematicMask = kDynamicGroup;
-constexpr int kTriggerMask = kQueryGroup;
+constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
+constexpr int kStaticMask = kDynamicGroup | kTriggerGroup;
+constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup;
+constexpr int kTriggerMask = btBroadphaseProxy::AllFilter;
 
 }  // namespace gf::bullet

@@ -99,9 +99,22 @@ struct ContactInfo {
 struct PhysicsWorld::Impl {
   explicit Impl(PhysicsWorld& o) : owner(o) {}
 
+  // Trigger pairs are tested by the simulation's own narrowphase (persistent,
+  // warm-started), but only those that can report: one side on a body, the
+  // two sides not on the same one.
+  class TriggerAwareDispatcher : public btCollisionDispatcher {
+   public:
+    TriggerAwareDispatcher(btCollisionConfiguration* config, const Impl& impl)
+        : btCollisionDispatcher(config), impl_(impl) {}
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+
+   private:
+    const Impl& impl_;
+  };
+
   PhysicsWorld& owner;
   btDefaultCollisionConfiguration config;
-  btCollisionDispatcher dispatcher{&config};
+  TriggerAwareDispatcher dispatcher{&config, *this};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
@@ -601,18 +614,7 @@ struct PhysicsWorld::Impl {
   struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     const Impl* impl = nullptr;
     const btCollisionObject* self = nullptr;
-    const btCollisionObject* ownBody = nullptr;  // never reported against itself
-    bool bodiesOnly = false;                     // skip static geometry outright
     std::vector<int> found;
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-      if (!ContactResultCallback::needsCollision(proxy)) return false;
-      const auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (obj == self || obj == ownBody) return false;
-      if (bodiesOnly && obj->getUserIndex2() == kStandaloneObject &&
-          !impl->colliders[static_cast<size_t>(obj->getUserIndex())].attached.get())
-        return false;
-      return true;
-    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                              const btCollisionObjectWrapper* w1, int, int i1) override {
       if (cp.getDistance() > 0) return 0;
@@ -624,13 +626,10 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  std::vector<int> touching(btCollisionObject& probe, const btCollisionObject* ownBody = nullptr,
-                            bool bodiesOnly = false) const {
+  std::vector<int> touching(btCollisionObject& probe) const {
     OverlapCollector cb;
     cb.impl = this;
     cb.self = &probe;
-    cb.ownBody = ownBody;
-    cb.bodiesOnly = bodiesOnly;
     cb.m_collisionFilterGroup = bullet::kDynamicGroup | bullet::kQueryGroup;
     cb.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
     const_cast<btDiscreteDynamicsWorld&>(dynamics).contactTest(&probe, cb);
@@ -639,28 +638,43 @@ struct PhysicsWorld::Impl {
     return cb.found;
   }
 
-  // Pairs that report: a trigger and another collider, at least one of them
-  // on a rigid body, not both on the same one.
+  bool isTriggerObject(const btCollisionObject* obj) const {
+    return obj->getUserIndex2() == kStandaloneObject &&
+           colliders[static_cast<size_t>(obj->getUserIndex())].trigger;
+  }
+  const Rigidbody* bodyOfObject(const btCollisionObject* obj) const {
+    if (obj->getUserIndex2() == kStandaloneObject)
+      return colliders[static_cast<size_t>(obj->getUserIndex())].attached.get();
+    if (obj->getUserIndex2() == kBodyObject)
+      return bodies[static_cast<size_t>(obj->getUserIndex())].ref.get();
+    return nullptr;
+  }
+  bool triggerPairCanReport(const btCollisionObject* a, const btCollisionObject* b) const {
+    const Rigidbody* x = bodyOfObject(a);
+    const Rigidbody* y = bodyOfObject(b);
+    return (x || y) && x != y;
+  }
+
+  // Overlapping trigger pairs as the last narrowphase found them.
   std::map<PairKey, TriggerState> currentTriggerPairs() {
     std::map<PairKey, TriggerState> now;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-      ColliderRecord& r = colliders[i];
-      if (!r.used || !r.active || !r.trigger || !r.object) continue;
-      Collider* self = r.ref.get();
-      if (!self) continue;
-      // Pairs that could never report are not even tested.
-      const Rigidbody* own = r.attached.get();
-      const btCollisionObject* ownBody = nullptr;
-      if (own && own->slot_ >= 0) ownBody = bodies[static_cast<size_t>(own->slot_)].body.get();
-      for (int slot : touching(*r.object, ownBody, own == nullptr)) {
-        if (slot == static_cast<int>(i)) continue;
-        const ColliderRecord& o = colliders[static_cast<size_t>(slot)];
-        Collider* other = o.ref.get();
-        if (!o.active || !other) continue;
-        Rigidbody* a = r.attached.get();
-        Rigidbody* b = o.attached.get();
-        if ((!a && !b) || a == b) continue;
-        now.emplace(PairKey::of(self->handle(), other->handle()), TriggerState{});
+    const int n = dispatcher.getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+      const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      const btCollisionObject* o0 = manifold->getBody0();
+      const btCollisionObject* o1 = manifold->getBody1();
+      if (!isTriggerObject(o0) && !isTriggerObject(o1)) continue;
+      if (!triggerPairCanReport(o0, o1)) continue;
+      for (int p = 0; p < manifold->getNumContacts(); ++p) {
+        const btManifoldPoint& pt = manifold->getContactPoint(p);
+        if (pt.getDistance() > 0) continue;
+        const int s0 = colliderSlotOf(o0, pt.m_index0), s1 = colliderSlotOf(o1, pt.m_index1);
+        Collider* a = colliderAt(s0);
+        Collider* b = colliderAt(s1);
+        if (!a || !b || a == b) continue;
+        if (!colliders[static_cast<size_t>(s0)].active || !colliders[static_cast<size_t>(s1)].active)
+          continue;
+        now.emplace(PairKey::of(a->handle(), b->handle()), TriggerState{});
       }
     }
     return now;
@@ -782,6 +796,7 @@ struct PhysicsWorld::Impl {
     const int n = dispatcher.getNumManifolds();
     for (int m = 0; m < n; ++m) {
       const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+      if (isTriggerObject(manifold->getBody0()) || isTriggerObject(manifold->getBody1())) continue;
       for (int p = 0; p < manifold->getNumContacts(); ++p) {
         const btManifoldPoint& pt = manifold->getContactPoint(p);
         if (pt.getDistance() > kTouching) continue;
@@ -928,10 +943,20 @@ struct PhysicsWorld::Impl {
   }
 };
 
+bool PhysicsWorld::Impl::TriggerAwareDispatcher::needsCollision(const btCollisionObject* a,
+                                                                const btCollisionObject* b) {
+  if (!impl_.isTriggerObject(a) && !impl_.isTriggerObject(b))
+    return btCollisionDispatcher::needsCollision(a, b);
+  return impl_.triggerPairCanReport(a, b);
+}
+
 // ---------------------------------------------------------------- service
 
 PhysicsWorld::PhysicsWorld(World& world) : Service(world), impl_(std::make_unique<Impl>(*this)) {
   impl_->dynamics.setGravity(toBt(impl_->gravity));
+  // Hundreds of agents move every step: find their new pairs in one pass
+  // per step rather than one tree walk per moved object.
+  impl_->broadphase.m_deferedcollide = true;
   // Components made before the service existed.
   for (GameObject* g : world.allObjects()) {
     if (!g || g->isTemplate()) continue;
