@@ -12,9 +12,13 @@ enum class ColliderShape { Box, Sphere, Capsule, Mesh, Terrain };
 
 // Base of every collider. A collider belongs to the nearest active Rigidbody
 // on its object or above it; without one it is static geometry that follows
-// its Transform. Triggers report overlaps (onTriggerEnter/onTriggerExit) and
-// neither block bodies nor rays. `enabled` and `isTrigger` may change at any
-// time; a collider switched off or destroyed inside a trigger produces its exit.
+// its Transform. Triggers report overlaps (onTriggerEnter/onTriggerExit), one
+// pair of colliders at a time, and neither block bodies nor rays. A pair
+// reports only when at least one side belongs to a rigid body and the two
+// do not belong to the same one (static geometry inside a static volume is
+// silent, as are a body's own colliders). `enabled` and `isTrigger` may
+// change at any time; a collider switched off or destroyed inside a trigger
+// produces its exit at once.
 class Collider : public Component {
   GF_COMPONENT(Collider, Component)
  public:

@@ -123,5 +123,54 @@ TEST_F(Triggers, ACollidersBodyObjectHearsAboutItsChildColliders) {
   EXPECT_EQ(volume->events, (Events{"enter:Feet"}));
 }
 
+// Every kind of mover crossing every kind of volume, as the game's pickups,
+// enemy reach volumes and knives do.
+class TriggerKinds : public PhysicsFixture {};
+
+TEST_F(TriggerKinds, AnyBodyCrossingAnyVolumeEntersAndLeavesOnce) {
+  struct Case {
+    const char* what;
+    bool volumeOnKinematicBody;
+    bool moverDynamic;
+  };
+  const Case cases[] = {
+      {"kinematic through static", false, false},
+      {"dynamic through static", false, true},
+      {"kinematic through carried", true, false},
+      {"dynamic through carried", true, true},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    const float z = 10.f * static_cast<float>(row++);
+    auto& v = box("Volume", {0, 0, z}, glm::vec3(2));
+    v.getComponent<gf::BoxCollider>()->isTrigger = true;
+    if (c.volumeOnKinematicBody) body(v, true);
+    auto* probe = v.addComponent<EventProbe>();
+    auto& m = sphere("Mover", {-5, 0, z}, 0.5f);
+    auto& b = body(m, !c.moverDynamic);
+    b.useGravity = false;
+    b.velocity = {10, 0, 0};
+    for (int i = 0; i < 100; ++i) {
+      if (!c.moverDynamic) m.transform().translate({0.2f, 0, 0});
+      steps(1);
+    }
+    EXPECT_GT(m.transform().position().x, 5) << c.what;
+    EXPECT_EQ(probe->events, (Events{"enter:Mover", "exit:Mover"})) << c.what;
+  }
+}
+
+TEST_F(TriggerKinds, ABodyAsleepInsideStaysInside) {
+  box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+  auto& v = box("Pad", {0, 0.5f, 0}, glm::vec3(2));
+  v.getComponent<gf::BoxCollider>()->isTrigger = true;
+  auto* probe = v.addComponent<EventProbe>();
+  auto& crate = body(box("Crate", {0, 0.6f, 0}, glm::vec3(0.5f)));
+  steps(20);
+  crate.sleep();
+  steps(200);
+  EXPECT_TRUE(crate.isSleeping());
+  EXPECT_EQ(probe->events, (Events{"enter:Crate"}));
+}
+
 }  // namespace
 }  // namespace physics_test
