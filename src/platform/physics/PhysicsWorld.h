@@ -22,12 +22,14 @@ class Rigidbody;
 //   4. trigger enter/exit and contact-begin callbacks go to the components of
 //      both objects (and of the body's object when a collider sits on a child)
 // Callbacks go to components whose object is active and that are not being
-// destroyed; objects destroyed inside a callback are safe (destruction waits
-// for the end of the frame).
+// destroyed (a disabled component still hears them); objects destroyed inside
+// a callback are safe (destruction waits for the end of the frame). Trigger
+// overlaps are judged at the poses the step started from.
 //
-// Queries see the scene as of the last catch-up; the first query of a frame
-// (or after colliders changed) catches up first, so objects moved in code
-// earlier in the frame are where their Transforms say.
+// Queries see the scene as of the last catch-up. The first query of a frame,
+// and any query after colliders were added, switched or removed, catches up
+// first; a Transform moved after that in the same frame counts from the next
+// step or syncTransforms().
 class PhysicsWorld : public Service {
  public:
   explicit PhysicsWorld(World& world);
