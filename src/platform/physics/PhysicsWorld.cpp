@@ -514,6 +514,7 @@ struct PhysicsWorld::Impl {
       const Transform& t = rb->transform();
       if (r.kinematic) {
         const btTransform pose = bullet::pose(t.position(), t.rotation()) * r.bodyFromObject;
+        if (pose == r.body->getWorldTransform()) continue;  // standing still costs nothing
         r.motion->setWorldTransform(pose);
         r.body->setWorldTransform(pose);
         dynamics.updateSingleAabb(r.body.get());
@@ -576,7 +577,10 @@ struct PhysicsWorld::Impl {
         continue;
       }
       if (r.kinematic) {
+        // How fast its Transform carried it over the step.
         rb->pendingAcceleration_ = glm::vec3(0);
+        rb->velocity = toGlm(r.body->getLinearVelocity());
+        rb->angularVelocity = toGlm(r.body->getAngularVelocity());
         continue;
       }
       Transform& t = rb->transform();

@@ -29,6 +29,8 @@ class Rigidbody : public Component {
   bool useGravity = true;
   bool isKinematic = false;
   bool freezeRotation = false;  // the simulation never turns the body
+  // On a kinematic body both report how fast its Transform carried it over
+  // the last step; setting them has no effect there.
   glm::vec3 velocity{0};
   glm::vec3 angularVelocity{0};  // radians per second, world axes
 

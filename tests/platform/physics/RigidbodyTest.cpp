@@ -123,9 +123,15 @@ TEST_F(Bodies, DragSlowsAndGravityCanBeSwitchedOff) {
 
 TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndTeleportsMoveDynamicOnes) {
   auto& k = body(box("Mover", {0, 0, 0}), true);
+  steps(1);
+  k.transform().setPosition({0.1f, 0, 0});
+  steps(1);
+  EXPECT_EQ(k.transform().position(), glm::vec3(0.1f, 0, 0));
+  EXPECT_NEAR(k.velocity.x, 0.1f / 0.02f, 1e-3f) << "measured from the move";
+  steps(1);
+  EXPECT_NEAR(k.velocity.x, 0, 1e-5f);
   k.transform().setPosition({3, 0, 0});
   steps(1);
-  EXPECT_EQ(k.transform().position(), glm::vec3(3, 0, 0));
   EXPECT_TRUE(physics.raycast({3, 5, 0}, {0, -1, 0}, 10));
   auto& d = ball();
   steps(1);
