@@ -577,8 +577,9 @@ struct PhysicsWorld::Impl {
         continue;
       }
       if (r.kinematic) {
-        // How fast its Transform carried it over the step.
+        // How fast its Transform carried it over the step; it never sleeps.
         rb->pendingAcceleration_ = glm::vec3(0);
+        rb->sleeping_ = rb->sleepRequested_ = rb->wakeRequested_ = false;
         rb->velocity = toGlm(r.body->getLinearVelocity());
         rb->angularVelocity = toGlm(r.body->getAngularVelocity());
         continue;
