@@ -35,6 +35,10 @@ inline bool finite(const glm::vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// One collider as the simulation knows it. A solid primitive on a rigid
+// body is a child of that body's shape; anything else (static geometry,
+// triggers, meshes and height fields) is a collision object of its own that
+// follows the collider's Transform.
 struct ColliderRecord {
   Ref<Collider> ref;
   bool used = false;
@@ -54,6 +58,8 @@ struct ColliderRecord {
   bool posed = false;
 };
 
+// One rigid body: a Bullet body whose shape is its single solid collider or
+// a compound of several, or no Bullet body at all when it has none.
 struct BodyRecord {
   Ref<Rigidbody> ref;
   bool used = false;
