@@ -120,6 +120,22 @@ void BM_RaycastAcrossTheLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_RaycastAcrossTheLevel)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A grenade's blast: every collider within 5 m of a point on the ground.
+void BM_OverlapSphereInTheLevel(benchmark::State& state) {
+  Level level(200);
+  gf::Random::seed(13);
+  std::vector<glm::vec3> centres(256);
+  for (auto& c : centres) c = {gf::Random::range(-80.f, 80.f), 0.5f, gf::Random::range(-80.f, 80.f)};
+  size_t i = 0, found = 0;
+  for (auto _ : state) {
+    const auto hits = level.physics().overlapSphere(centres[i++ & 255], 5);
+    found += hits.size();
+    benchmark::DoNotOptimize(hits.data());
+  }
+  state.counters["collidersFound"] = static_cast<double>(found) / static_cast<double>(i);
+}
+BENCHMARK(BM_OverlapSphereInTheLevel)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_StepWithMovingBodies(benchmark::State& state) {
   Level level(static_cast<int>(state.range(0)));
   for (int i = 0; i < 25; ++i) {

@@ -175,6 +175,31 @@ TEST_F(Bodies, NotANumberIsRefusedWithAMessage) {
   EXPECT_TRUE(physics.overlapSphere({0, std::nanf(""), 0}, 1).empty());
 }
 
+// Headless runs replay exactly: the same scene gives the same poses.
+TEST(BodiesReplay, TheSameSceneSteppedTwiceEndsTheSame) {
+  auto run = [] {
+    gf::World world;
+    world.addService<gf::PhysicsWorld>();
+    auto& ground = world.createObject("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.addComponent<gf::BoxCollider>()->size = {20, 1, 20};
+    std::vector<gf::Transform*> crates;
+    for (int i = 0; i < 20; ++i) {
+      auto& g = world.createObject("Crate");
+      g.transform().setPosition({0.3f * static_cast<float>(i % 3), 1 + 1.1f * static_cast<float>(i), 0});
+      g.transform().setEulerAngles({0, 17.f * static_cast<float>(i), 5});
+      g.addComponent<gf::BoxCollider>();
+      g.addComponent<gf::Rigidbody>();
+      crates.push_back(&g.transform());
+    }
+    for (int i = 0; i < 200; ++i) world.step(world.time().fixedDeltaTime);
+    std::vector<glm::vec3> out;
+    for (auto* t : crates) out.push_back(t->position());
+    return out;
+  };
+  EXPECT_EQ(run(), run());
+}
+
 // Upright capsules, like the zombies' bodies, dropped in three layers.
 TEST_F(Bodies, ThreeHundredBodiesSettleOnTheGround) {
   box("Ground", {0, -0.5f, 0}, {60, 1, 60});
