@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,17 +19,21 @@ struct Outcome {
 };
 
 Outcome run(const std::string& args) {
-  const fs::path out = fs::temp_directory_path() / "gf_cli_out.txt";
+  // Tests of this file may run in parallel processes: one output file each.
+  static int calls = 0;
+  const fs::path out = fs::temp_directory_path() /
+                       ("gf_cli_out_" + std::to_string(::getpid()) + "_" + std::to_string(++calls) + ".txt");
   const std::string cmd = std::string(GF_BINARY) + " " + args + " > " + out.string() + " 2>&1";
   const int status = std::system(cmd.c_str());
   std::ifstream in(out);
   std::stringstream text;
   text << in.rdbuf();
+  fs::remove(out);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
 fs::path freshDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("gf_cli_" + name);
+  fs::path d = fs::temp_directory_path() / ("gf_cli_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
