@@ -55,10 +55,11 @@ struct MouseLook {
 class FirstPersonController : public Component {
   GF_COMPONENT(FirstPersonController, Component)
  public:
-  // Tuning.
-  float walkSpeed = 5;   // target speed, metres per second
-  float runSpeed = 8;    // ... while "Run" is held
-  float jumpForce = 50;  // upward impulse, newton-seconds
+  // Tuning. Target speeds in metres per second; ground friction keeps the
+  // body about half a metre per second under them.
+  float walkSpeed = 4.5f;
+  float runSpeed = 7.5f;  // ... while "Run" is held
+  float jumpForce = 50;   // upward impulse, newton-seconds
   bool airControl = false;
   float groundCheckDistance = 0.05f;   // below the capsule's bottom
   float stickToGroundDistance = 0.5f;  // how far down a body leaving the ground looks for it
