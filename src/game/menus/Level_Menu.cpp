@@ -53,23 +53,12 @@ void setText(const Ref<Text>& label, const std::string& text, const char* field)
     Log::errorf("Level_Menu: {} is not set; \"{}\" is not shown", field, text);
 }
 
-// The menu's popups are opened by the operations its buttons are bound to.
-// The map reaches them the same way, so it works with whichever menu the
-// scene holds and says so when the scene has none.
-void callMenu(const char* operation) {
-  Button_Controllers* menu = Button_Controllers::instance.get();
-  if (!menu) {
-    Log::errorf("Level_Menu: no Button_Controllers in the scene; {} skipped", operation);
-    return;
-  }
-  const OpInfo* op = menu->type().findOp(operation);
-  if (!op) {
-    Log::errorf("Level_Menu: Button_Controllers has no operation {}; skipped", operation);
-    return;
-  }
-  Value result;
-  std::string why;
-  if (!op->invoke(menu, {}, result, why)) Log::errorf("Level_Menu: {} failed: {}", operation, why);
+// The popups the map opens belong to the menu of the same scene.
+void callMenu(void (Button_Controllers::*operation)(), const char* name) {
+  if (Button_Controllers* menu = Button_Controllers::instance.get())
+    (menu->*operation)();
+  else
+    Log::errorf("Level_Menu: no Button_Controllers in the scene; {} skipped", name);
 }
 
 void selectLevel(int level) {
@@ -234,7 +223,7 @@ void Level_Menu::Scroll_Map_Auto() {
 
 void Level_Menu::On_Level_Click(int n) {
   Button_Controllers::Button_Click_Sound();
-  callMenu("OpenPlayerUpgrade");
+  callMenu(&Button_Controllers::OpenPlayerUpgrade, "OpenPlayerUpgrade");
   selectLevel(n);
   Log::infof(" Selected_Level  =================>> {}", n);
 }
@@ -295,19 +284,19 @@ void Level_Menu::mapItempurchaseClick(int index) {
     case 1:
       currentPrice = 500;
       setValueOnUI(bombMain, bombTxt, 500, "Buy Grenade", "Use Grenade to kill zombie.");
-      callMenu("OpenPlayerUpgrade");
+      callMenu(&Button_Controllers::OpenPlayerUpgrade, "OpenPlayerUpgrade");
       break;
     case 2:
       currentPrice = 200;
       setValueOnUI(healthMain, healthTxt, 200, "Buy First AID", "Use First AID to restore your health.");
-      callMenu("OpenPlayerUpgrade");
+      callMenu(&Button_Controllers::OpenPlayerUpgrade, "OpenPlayerUpgrade");
       break;
     case 3:
       // The unit price follows the price shown: kept from an earlier offer it
       // would make more bullets cost the old offer's price, or nothing.
       currentPrice = 100;
       setValueOnUI(bulletMain, bulletTxt, 100, "Buy Bullets", "Buy bullets for kill zombies BOSS!.");
-      callMenu("Gun_Shop");
+      callMenu(&Button_Controllers::Gun_Shop, "Gun_Shop");
       break;
     default:
       break;
@@ -360,7 +349,7 @@ void Level_Menu::PopupUpgeradeClick() {
       unit = 50;
       break;
     default:
-      callMenu("ClosePlayerUpgrade");
+      callMenu(&Button_Controllers::ClosePlayerUpgrade, "ClosePlayerUpgrade");
       return;
   }
   const Text* priceLabel = Coin_Text.get();
@@ -368,13 +357,13 @@ void Level_Menu::PopupUpgeradeClick() {
   if (!price || *price < 0) {
     Log::errorf("Level_Menu: the purchase popup shows no price (Coin_Text {}); nothing bought",
                 priceLabel ? "\"" + priceLabel->text + "\"" : std::string("not set"));
-    callMenu("ClosePlayerUpgrade");
+    callMenu(&Button_Controllers::ClosePlayerUpgrade, "ClosePlayerUpgrade");
     return;
   }
   const int32_t coins = prefs().getInt("Doller");
   if (coins < *price) {
     Log::info("Not enough coin...");
-    callMenu("Coin_Shop");
+    callMenu(&Button_Controllers::Coin_Shop, "Coin_Shop");
   } else {
     const int64_t stock = int64_t{prefs().getInt(key)} + unit * Counters;
     if (stock > std::numeric_limits<int32_t>::max()) {
@@ -385,7 +374,7 @@ void Level_Menu::PopupUpgeradeClick() {
       prefs().setInt("Doller", static_cast<int32_t>(coins - *price));
     }
   }
-  callMenu("ClosePlayerUpgrade");
+  callMenu(&Button_Controllers::ClosePlayerUpgrade, "ClosePlayerUpgrade");
 }
 
 void Level_Menu::onDestroy() {

@@ -1,0 +1,271 @@
+#include "content/home/LevelMapUi.h"
+
+#include "content/LevelData.h"
+#include "game/menus/Level_Menu.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace gf::content {
+
+// Shows the map's pulse: the clip player only keeps time, so this scales the
+// highlighted level's object in and out with the clip's play position.
+class LevelPulse : public Component {
+  GF_COMPONENT(LevelPulse, Component)
+ public:
+  Ref<game::Level_Menu> map;
+  float amount = 0.18f;  // extra scale at the top of the pulse
+
+  void update() override {
+    game::Level_Menu* m = map.get();
+    GameObject* target = m ? m->CurrentLevelObj.get() : nullptr;
+    if (target != shown_.get()) {
+      if (GameObject* old = shown_.get()) setScale(*old, 1);
+      shown_ = target;
+    }
+    if (!target) return;
+    auto* player = target->getComponent<Animation>();
+    if (!player || !player->isPlaying()) return setScale(*target, 1);
+    const float t = player->normalizedTime();
+    setScale(*target, 1 + amount * std::sin(std::numbers::pi_v<float> * (t - std::floor(t))));
+  }
+
+  static void reflect(ClassBuilder<LevelPulse>& c) {
+    c.field("map", &LevelPulse::map).field("amount", &LevelPulse::amount);
+  }
+
+ private:
+  static void setScale(GameObject& g, float s) {
+    g.transform().localScale.x = s;
+    g.transform().localScale.y = s;
+  }
+  ObjRef shown_;
+};
+
+namespace {
+
+using game::Level_Menu;
+
+const Color kPanel{0.08f, 0.08f, 0.1f, 0.92f};
+const Color kWell{0.04f, 0.04f, 0.05f, 0.9f};
+const Color kAccent{0.75f, 0.2f, 0.15f, 1};
+const Color kQuiet{0.24f, 0.24f, 0.28f, 1};
+const Color kLocked{0.17f, 0.17f, 0.2f, 1};
+const Color kWhite{1, 1, 1, 1};
+const Color kGrey{0.7f, 0.7f, 0.74f, 1};
+
+std::shared_ptr<Sprite> roundSprite(const std::string& name, Color color, float radius) {
+  auto s = Sprite::make(name, color);
+  s->cornerRadius = radius;
+  return s;
+}
+
+GameObject& element(World& world, GameObject& parent, const std::string& name, glm::vec2 anchor,
+                    glm::vec2 offset, glm::vec2 size) {
+  GameObject& g = world.createObject(name, &parent);
+  auto* rect = g.addComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->anchoredPosition = offset;
+  rect->sizeDelta = size;
+  return g;
+}
+
+Text& label(World& world, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+            glm::vec2 size, const std::string& text, int fontSize, FontStyle style = FontStyle::Normal,
+            Color color = kWhite) {
+  auto* t = element(world, parent, name, anchor, offset, size).addComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->fontStyle = style;
+  t->color = color;
+  return *t;
+}
+
+Image& picture(GameObject& g, std::shared_ptr<Sprite> sprite, Color tint = kWhite) {
+  auto* img = g.addComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->color = tint;
+  return *img;
+}
+
+// A button bound to an operation of the map, with a caption.
+Button& button(World& world, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
+               glm::vec2 size, const std::string& caption, std::shared_ptr<Sprite> look, Level_Menu& map,
+               const std::string& method, Value argument = {}) {
+  GameObject& g = element(world, parent, name, anchor, offset, size);
+  picture(g, std::move(look));
+  auto* b = g.addComponent<Button>();
+  b->onClickCalls.push_back(PersistentCall{&map, method, std::move(argument), {}});
+  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, size, caption, 22, FontStyle::Bold);
+  return *b;
+}
+
+struct Looks {
+  std::shared_ptr<Sprite> quiet = roundSprite("MapButton", kQuiet, 10);
+  std::shared_ptr<Sprite> accent = roundSprite("MapAccentButton", kAccent, 10);
+  std::shared_ptr<Sprite> panel = roundSprite("MapPanel", kWhite, 14);
+};
+
+// The full map: a hundred level objects in a ten by ten grid on the
+// background, each taking the number label the map clones onto it.
+void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks) {
+  label(world, root, "MapTitle", {0.28f, 0.5f}, {0, 212}, {470, 30}, "ALL LEVELS", 18, FontStyle::Bold,
+        kGrey);
+  GameObject& bg = element(world, root, "BgImgRef", {0.28f, 0.5f}, {0, 0}, {470, 380});
+  picture(bg, looks.panel, kWell).raycastTarget = false;
+  map.BgImgRef = &bg.transform();
+
+  GameObject& numberTemplate = world.createTemplate("Level_Number_Text");
+  numberTemplate.addComponent<RectTransform>()->stretchToParent();
+  auto* number = numberTemplate.addComponent<Text>();
+  number->fontSize = 15;
+  number->fontStyle = FontStyle::Bold;
+  number->color = kWhite;
+  map.Level_Number_Text = number;
+
+  constexpr int kLevels = Level_Menu::kPageCount * Level_Menu::kLevelsPerPage;
+  for (int i = 0; i < kLevels; ++i) {
+    const float col = static_cast<float>(i % 10), row = static_cast<float>(i / 10);
+    const int n = i + 1;
+    GameObject& cell =
+        element(world, bg, std::to_string(n), {0.5f, 0.5f}, {(col - 4.5f) * 45, (4.5f - row) * 35}, {40, 30});
+    picture(cell, map.Level_ON);
+    cell.addComponent<Button>()->onClickCalls.push_back(PersistentCall{&map, "On_Level_Click", Value{n}, {}});
+    map.Levels.push_back(&cell);
+  }
+
+  auto* bar = element(world, root, "sb", {0.28f, 0.5f}, {248, 0}, {10, 380}).addComponent<Scrollbar>();
+  map.sb = bar;
+}
+
+// The paged view: ten buttons renumbered for the page shown, with Previous
+// and Next under them.
+void pages(World& world, GameObject& root, Level_Menu& map, const Looks& looks) {
+  GameObject& grid = element(world, root, "NewLevels", {0.74f, 0.5f}, {0, 95}, {500, 170});
+  for (int i = 0; i < Level_Menu::kLevelsPerPage; ++i) {
+    const float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
+    GameObject& page = element(world, grid, "Page" + std::to_string(i + 1), {0.5f, 0.5f},
+                               {(col - 2) * 100, row == 0 ? 42.f : -42.f}, {90, 74});
+    picture(page, map.Level_ON);
+    page.addComponent<Button>();
+    label(world, page, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 74}, "LEVEL", 17, FontStyle::Bold);
+    map.NewLevels.push_back(&page);
+  }
+  map.Prev_Btn = &button(world, root, "Prev_Btn", {0.74f, 0.5f}, {-110, -22}, {170, 50}, "PREVIOUS",
+                         looks.quiet, map, "PREVIOUS")
+                      .gameObject();
+  map.Next_Btn =
+      &button(world, root, "Next_Btn", {0.74f, 0.5f}, {110, -22}, {170, 50}, "NEXT", looks.quiet, map, "NEXT")
+           .gameObject();
+}
+
+// The stock of grenades and first-aid kits, each with a button that offers
+// more; bullets are offered through the gun shop.
+void offers(World& world, GameObject& root, Level_Menu& map, const Looks& looks) {
+  GameObject& row = element(world, root, "Offers", {0.74f, 0.5f}, {0, -140}, {500, 130});
+  picture(row, looks.panel, kWell).raycastTarget = false;
+  struct Offer {
+    const char* name;
+    const char* caption;
+    std::shared_ptr<Sprite> icon;
+    Ref<Text>* count;
+  };
+  const Offer list[] = {{"Grenades", "GRENADES", map.bombMain, &map.bombCount},
+                        {"FirstAid", "FIRST AID", map.healthMain, &map.HealthCount},
+                        {"Bullets", "BULLETS", map.bulletMain, nullptr}};
+  for (int i = 0; i < 3; ++i) {
+    const Offer& o = list[i];
+    GameObject& slot = element(world, row, o.name, {0.5f, 0.5f}, {(i - 1) * 160.f, 0}, {150, 120});
+    label(world, slot, "Caption", {0.5f, 1}, {0, -14}, {150, 24}, o.caption, 16, FontStyle::Bold, kGrey);
+    picture(element(world, slot, "Icon", {0.5f, 0.5f}, {-30, 4}, {38, 38}), o.icon).raycastTarget = false;
+    Text& count =
+        label(world, slot, "Count", {0.5f, 0.5f}, {22, 4}, {60, 38}, o.count ? "0" : "", 26, FontStyle::Bold);
+    if (o.count) *o.count = &count;
+    button(world, slot, "Buy", {0.5f, 0}, {0, 22}, {110, 34}, "BUY", looks.accent, map,
+           "mapItempurchaseClick", Value{i + 1});
+  }
+}
+
+// The purchase popup: title, picture, description, quantity and price.
+void purchasePopup(World& world, GameObject& host, Level_Menu& map, const Looks& looks) {
+  GameObject& popup = element(world, host, "ItemPurchase", {0.5f, 0.5f}, {0, 0}, {540, 330});
+  picture(popup, looks.panel, kPanel);
+  GameObject& title = element(world, popup, "titleImg", {0.5f, 1}, {0, -40}, {500, 56});
+  map.titleImg = &picture(title, map.bombTxt);
+  map.titleImg->raycastTarget = false;
+  map.MAINtEXT = &label(world, popup, "MAINtEXT", {0.5f, 1}, {0, -40}, {500, 56}, "", 28, FontStyle::Bold);
+  GameObject& item = element(world, popup, "itemMainImg", {0, 0.5f}, {100, 20}, {120, 120});
+  map.itemMainImg = &picture(item, map.bombMain);
+  map.itemMainImg->raycastTarget = false;
+  map.DscriText = &label(world, popup, "DscriText", {0.5f, 0.5f}, {70, 45}, {320, 60}, "", 20);
+
+  button(world, popup, "Minus", {0.5f, 0.5f}, {-20, -20}, {50, 46}, "-", looks.quiet, map, "minusButton");
+  map.CounterText =
+      &label(world, popup, "CounterText", {0.5f, 0.5f}, {50, -20}, {70, 46}, "1", 26, FontStyle::Bold);
+  button(world, popup, "Plus", {0.5f, 0.5f}, {120, -20}, {50, 46}, "+", looks.quiet, map, "plusButton");
+  label(world, popup, "CoinLabel", {0.5f, 0.5f}, {-10, -78}, {120, 36}, "COINS", 18, FontStyle::Bold, kGrey);
+  map.Coin_Text =
+      &label(world, popup, "Coin_Text", {0.5f, 0.5f}, {110, -78}, {140, 36}, "0", 26, FontStyle::Bold);
+  button(world, popup, "Buy", {0.5f, 0}, {0, 40}, {200, 50}, "BUY", looks.accent, map, "PopupUpgeradeClick");
+}
+
+void designerAssets(Level_Menu& map) {
+  map.Level_ON = roundSprite("Level_ON", kAccent, 8);
+  map.Level_OFF = roundSprite("Level_OFF", kLocked, 8);
+  map.bombMain = roundSprite("bombMain", {0.36f, 0.45f, 0.22f, 1}, 40);
+  map.healthMain = roundSprite("healthMain", {0.9f, 0.9f, 0.92f, 1}, 16);
+  map.bulletMain = roundSprite("bulletMain", {0.85f, 0.66f, 0.25f, 1}, 6);
+  map.bombTxt = roundSprite("bombTxt", {0.2f, 0.26f, 0.14f, 1}, 10);
+  map.healthTxt = roundSprite("healthTxt", {0.42f, 0.12f, 0.12f, 1}, 10);
+  map.bulletTxt = roundSprite("bulletTxt", {0.4f, 0.3f, 0.1f, 1}, 10);
+  map.animation = std::make_shared<AnimationClip>("PlayBtn_Zoom_in_out", 1.0f, true);
+  map.Coins_Gift = levelData().Coins_Gift;
+  map.Lifes = levelData().Lifes;
+}
+
+GameObject& build(World& world, GameObject& parent, GameObject* purchaseHost) {
+  GameObject& root = world.createObject("LevelMap", &parent);
+  root.addComponent<RectTransform>()->stretchToParent();
+  auto* map = root.addComponent<Level_Menu>();
+  designerAssets(*map);
+  const Looks looks;
+
+  map->CurrentLevelText = &label(world, root, "CurrentLevelText", {0.74f, 1}, {0, -60}, {420, 44},
+                                 "LEVEL: ", 32, FontStyle::Bold);
+  fullMap(world, root, *map, looks);
+  pages(world, root, *map, looks);
+  offers(world, root, *map, looks);
+  if (purchaseHost) {
+    purchasePopup(world, *purchaseHost, *map, looks);
+  } else {
+    GameObject& hidden = element(world, root, "ItemPurchaseHost", {0.5f, 0.5f}, {0, 0}, {540, 330});
+    hidden.transform().localScale = {0, 0, 1};
+    purchasePopup(world, hidden, *map, looks);
+  }
+  root.addComponent<LevelPulse>()->map = map;
+  return root;
+}
+
+}  // namespace
+
+GameObject& buildLevelMap(World& world, GameObject& parent) {
+  return build(world, parent, nullptr);
+}
+
+GameObject& buildLevelMap(World& world, GameObject& parent, GameObject& purchaseHost) {
+  return build(world, parent, &purchaseHost);
+}
+
+}  // namespace gf::content
