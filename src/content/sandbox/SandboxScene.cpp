@@ -429,7 +429,7 @@ void buildSandbox(World& world, const SandboxOptions& options) {
   sparks->duration = 0.1f;
   sparks->emissionRate = 0;
   sparks->burstCount = 12;
-  sparks->startSize = 0.05f;
+  sparks->startSize = 0.025f;
   sparks->startSpeed = 6;
   sparks->startLifetime = 0.25f;
   sparks->startColor = {1, 0.8f, 0.4f, 1};

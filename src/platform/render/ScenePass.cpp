@@ -7,8 +7,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <map>
 
 namespace gf {
 namespace {
@@ -21,18 +23,62 @@ layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
 uniform mat4 uSunViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uReflection;
+uniform float uFogDensity;
+const int MAX_LIGHTS = 16;
+uniform int uLightCount;
+uniform vec4 uLightPosRange[MAX_LIGHTS];
+uniform vec4 uLightColor[MAX_LIGHTS];
+uniform vec4 uLightDirCos[MAX_LIGHTS];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 out vec4 vSunClip;
+out vec3 vLight;  // ambient and local lights
+out vec3 vSheen;
+out float vFog;
+// Everything but the sun is worked out per vertex: on low-poly shapes that
+// looks the same as per pixel and costs a fraction on a software rasteriser.
+vec3 localLights(vec3 p, vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 d = uLightPosRange[i].xyz - p;
+    float dist = length(d);
+    float range = uLightPosRange[i].w;
+    if (dist >= range) continue;
+    vec3 l = d / max(dist, 1e-4);
+    float fall = 1.0 - dist / range;
+    fall *= fall;
+    float cone = 1.0;
+    if (uLightDirCos[i].w > -1.5) {
+      float c = dot(-l, uLightDirCos[i].xyz);
+      cone = smoothstep(uLightDirCos[i].w, mix(uLightDirCos[i].w, 1.0, 0.25), c);
+    }
+    // Wrapped diffuse keeps the far side of a shape from going flat black.
+    sum += uLightColor[i].rgb * clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0) * fall * cone;
+  }
+  return sum;
+}
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(aModel) * aNormal;
+  vec3 n = normalize(mat3(aModel) * aNormal);
+  vNormal = n;
   vColor = aColor;
   vUv = aUv;
   vSunClip = uSunViewProj * world;
+  vec3 toEye = uCameraPos - world.xyz;
+  float dist = length(toEye);
+  vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + localLights(world.xyz, n);
+  // A faint sky sheen at grazing angles gives shapes an edge against the dark.
+  float grazing = 1.0 - abs(dot(n, toEye / max(dist, 1e-4)));
+  vSheen = uSkyAmbient * (grazing * grazing * grazing * 0.35 * uReflection);
+  float f = uFogDensity * dist;
+  vFog = exp(-f * f);
   gl_Position = uViewProj * world;
 }
 )";
@@ -43,79 +89,47 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 in vec4 vSunClip;
+in vec3 vLight;
+in vec3 vSheen;
+in float vFog;
 out vec4 fragColor;
-const int MAX_LIGHTS = 16;
 uniform vec4 uAlbedo;
 uniform vec3 uEmissive;
 uniform int uFlat;
 uniform int uUnlit;
 uniform sampler2D uTexture;
+uniform int uHasTexture;
 uniform sampler2DShadow uShadow;
 uniform int uHasShadow;
-uniform vec3 uSunDir;    // towards the light
+uniform vec3 uSunDir;  // towards the light
 uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform float uReflection;
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
-uniform float uFogDensity;
-uniform int uLightCount;
-uniform vec4 uLightPosRange[MAX_LIGHTS];
-uniform vec4 uLightColor[MAX_LIGHTS];
-uniform vec4 uLightDirCos[MAX_LIGHTS];
 
-float sunShadow(vec3 n) {
+float sunShadow(float facing) {
   if (uHasShadow == 0) return 1.0;
   vec3 p = vSunClip.xyz / vSunClip.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float bias = 0.0015 + 0.003 * (1.0 - clamp(dot(n, uSunDir), 0.0, 1.0));
-  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
-  float s = 0.0;
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z - bias));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z - bias));
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z - bias));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z - bias));
-  return s * 0.25;
+  float bias = 0.002 + 0.004 * (1.0 - facing);
+  // Linear filtering of the depth comparison gives a 2x2 soft edge in one tap.
+  return texture(uShadow, vec3(p.xy, p.z - bias));
 }
 
 void main() {
-  vec4 base = uAlbedo * vColor * texture(uTexture, vUv);
-  vec3 n;
-  // Our world has +Z going into the screen, so screen up × screen right faces the viewer.
-  if (uFlat == 1) n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
-  else n = normalize(vNormal);
+  vec4 base = uAlbedo * vColor;
+  if (uHasTexture == 1) base *= texture(uTexture, vUv);
   vec3 color;
   if (uUnlit == 1) {
     color = base.rgb + uEmissive;
   } else {
-    vec3 toEye = normalize(uCameraPos - vWorld);
-    if (uFlat == 0 && dot(n, toEye) < 0.0) n = -n;
-    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 light = ambient;
-    light += uSunColor * max(dot(n, uSunDir), 0.0) * sunShadow(n);
-    for (int i = 0; i < uLightCount; ++i) {
-      vec3 d = uLightPosRange[i].xyz - vWorld;
-      float dist = length(d);
-      float range = uLightPosRange[i].w;
-      if (dist >= range) continue;
-      vec3 l = d / max(dist, 1e-4);
-      float fall = 1.0 - dist / range;
-      fall *= fall;
-      float cone = 1.0;
-      if (uLightDirCos[i].w > -1.5) {
-        float c = dot(-l, uLightDirCos[i].xyz);
-        cone = smoothstep(uLightDirCos[i].w, mix(uLightDirCos[i].w, 1.0, 0.25), c);
-      }
-      light += uLightColor[i].rgb * max(dot(n, l), 0.0) * fall * cone;
-    }
-    // A faint sky sheen at grazing angles gives shapes an edge against the dark.
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    color = base.rgb * light + uSkyAmbient * rim * 0.35 * uReflection + uEmissive;
+    vec3 n;
+    // Our world has +Z going into the screen, so screen up x screen right faces the viewer.
+    if (uFlat == 1) n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+    else n = normalize(vNormal);
+    float facing = dot(n, uSunDir);
+    float sun = facing > 0.0 ? facing * sunShadow(facing) : 0.0;
+    color = base.rgb * (vLight + uSunColor * sun) + vSheen + uEmissive;
   }
-  float dist = length(vWorld - uCameraPos);
-  float fog = exp(-pow(uFogDensity * dist, 2.0));
-  fragColor = vec4(mix(uFogColor, color, clamp(fog, 0.0, 1.0)), base.a);
+  fragColor = vec4(mix(uFogColor, color, vFog), base.a);
 }
 )";
 
@@ -134,30 +148,31 @@ void main() {}
 // colour at the horizon to a deep zenith, and a soft glow where the sun or
 // moon sits.
 const char* kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+noperspective out vec4 vFar;
 void main() {
   vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  vNdc = p;
+  // Linear across the screen, so it may be interpolated and divided per pixel.
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+noperspective in vec4 vFar;
 out vec4 fragColor;
-uniform mat4 uInvViewProj;
 uniform vec3 uCameraPos;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 void main() {
-  vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+  vec3 dir = normalize(vFar.xyz / vFar.w - uCameraPos);
   float up = clamp(dir.y, 0.0, 1.0);
-  vec3 sky = mix(uHorizon, uZenith, pow(up, 0.6));
-  float glow = pow(max(dot(dir, uSunDir), 0.0), 24.0);
-  sky += uSunColor * glow * 0.35;
+  vec3 sky = mix(uHorizon, uZenith, up * (2.0 - up));
+  float g = max(dot(dir, uSunDir), 0.0);
+  float g2 = g * g, g4 = g2 * g2, g8 = g4 * g4;
+  sky += uSunColor * (g8 * g8 * g8) * 0.35;
   fragColor = vec4(sky, 1.0);
 }
 )";
@@ -169,11 +184,7 @@ glm::vec3 rgb(const Color& c) {
 }  // namespace
 
 ScenePass::~ScenePass() {
-  for (auto& [id, m] : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
+  for (auto& [id, m] : meshes_) release(m);
   for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
@@ -227,6 +238,9 @@ ScenePass::GpuMesh* ScenePass::meshFor(const std::shared_ptr<Mesh>& mesh) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
     glGenBuffers(1, &g.ibo);
+    glGenVertexArrays(1, &g.shadowVao);
+    glGenBuffers(1, &g.shadowVbo);
+    glGenBuffers(1, &g.shadowIbo);
   }
   g.source = mesh;
   g.version = mesh->version();
@@ -258,12 +272,47 @@ ScenePass::GpuMesh* ScenePass::meshFor(const std::shared_ptr<Mesh>& mesh) {
     glEnableVertexAttribArray(4 + c);
     glVertexAttribDivisor(4 + c, 1);
   }
+
+  std::vector<glm::vec3> corners;
+  std::vector<uint32_t> cornerIndex;
+  std::map<std::array<float, 3>, uint32_t> seen;
+  std::vector<uint32_t> remap(mesh->vertices.size());
+  for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+    const glm::vec3& p = mesh->vertices[i].position;
+    auto [it, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<uint32_t>(corners.size()));
+    if (added) corners.push_back(p);
+    remap[i] = it->second;
+  }
+  for (uint32_t i : safe) cornerIndex.push_back(remap[i]);
+  glBindVertexArray(g.shadowVao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.shadowVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec3)), corners.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.shadowIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cornerIndex.size() * sizeof(uint32_t)),
+               cornerIndex.data(), GL_STATIC_DRAW);
+  g.shadowIndexCount = static_cast<GLsizei>(cornerIndex.size());
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+  for (int c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(4 + c);
+    glVertexAttribDivisor(4 + c, 1);
+  }
   glBindVertexArray(0);
   return &g;
 }
 
-void ScenePass::bindInstances(GpuMesh& m, size_t firstInstance) {
-  glBindVertexArray(m.vao);
+void ScenePass::release(GpuMesh& m) {
+  glDeleteVertexArrays(1, &m.vao);
+  glDeleteBuffers(1, &m.vbo);
+  glDeleteBuffers(1, &m.ibo);
+  glDeleteVertexArrays(1, &m.shadowVao);
+  glDeleteBuffers(1, &m.shadowVbo);
+  glDeleteBuffers(1, &m.shadowIbo);
+}
+
+void ScenePass::bindInstances(GLuint vao, size_t firstInstance) {
+  glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t base = firstInstance * sizeof(DrawInstance);
   for (int c = 0; c < 4; ++c)
@@ -318,16 +367,19 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.f);
-  // Low-poly parts are often thin and open; draw both faces into the map.
-  glDisable(GL_CULL_FACE);
+  // Back faces only: half the triangles to set up, and the depth stored is
+  // that of the far side, which keeps lit faces free of self-shadowing.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_FRONT);
   depth_.use();
   depth_.set("uViewProj", lightViewProj);
   for (size_t i = 0; i < list.batches.size(); ++i) {
     const DrawBatch& b = list.batches[i];
     if (!b.castShadows || b.material->unlit) continue;
     GpuMesh* m = meshFor(b.mesh);
-    bindInstances(*m, batchStart_[i]);
-    glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
+    bindInstances(m->shadowVao, batchStart_[i]);
+    glDrawElementsInstanced(GL_TRIANGLES, m->shadowIndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instances.size()));
     ++drawCalls;
   }
@@ -357,20 +409,6 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   const glm::mat4 viewProj = view.projection * view.view;
   const glm::vec3 sunDir = list.hasSun ? -glm::normalize(list.sun.direction) : glm::vec3(0, 1, 0);
   const glm::vec3 sunColor = list.hasSun ? list.sun.color : glm::vec3(0);
-
-  // Sky first, behind everything.
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  sky_.use();
-  sky_.set("uInvViewProj", glm::inverse(viewProj));
-  sky_.set("uCameraPos", view.cameraPosition);
-  sky_.set("uHorizon", rgb(fogColor));
-  sky_.set("uZenith", rgb(fogColor) * 0.35f + glm::vec3(0.01f, 0.01f, 0.03f));
-  sky_.set("uSunDir", sunDir);
-  sky_.set("uSunColor", sunColor);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++drawCalls;
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -425,14 +463,32 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
       lit_.set("uEmissive", rgb(mat.emissive));
       lit_.set("uFlat", mat.shading == Shading::Flat ? 1 : 0);
       lit_.set("uUnlit", mat.unlit ? 1 : 0);
+      lit_.set("uHasTexture", mat.texture ? 1 : 0);
       glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
     }
     GpuMesh* m = meshFor(b.mesh);
-    bindInstances(*m, batchStart_[i]);
+    bindInstances(m->vao, batchStart_[i]);
     glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instances.size()));
     ++drawCalls;
   }
+  // The sky last, only where nothing was drawn (it sits on the far plane), so
+  // the ground under it is not shaded twice.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  sky_.use();
+  sky_.set("uInvViewProj", glm::inverse(viewProj));
+  sky_.set("uCameraPos", view.cameraPosition);
+  sky_.set("uHorizon", rgb(fogColor));
+  sky_.set("uZenith", rgb(fogColor) * 0.35f + glm::vec3(0.01f, 0.01f, 0.03f));
+  sky_.set("uSunDir", sunDir);
+  sky_.set("uSunColor", sunColor);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls;
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   glBindVertexArray(0);
 }
 
@@ -453,9 +509,7 @@ GLuint ScenePass::textureFor(const std::shared_ptr<Texture>& texture) {
 void ScenePass::collectGarbage() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.source.expired()) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ibo);
+      release(it->second);
       it = meshes_.erase(it);
     } else {
       ++it;

@@ -44,13 +44,19 @@ class ScenePass {
     uint64_t version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    // Positions only, corners shared between faces: the shadow pass needs no
+    // normals, and a box drawn from 8 corners instead of 24 is a third of
+    // the vertex work.
+    GLuint shadowVao = 0, shadowVbo = 0, shadowIbo = 0;
+    GLsizei shadowIndexCount = 0;
   };
   struct GpuTexture {
     std::weak_ptr<Texture> source;
     GLuint id = 0;
   };
   GpuMesh* meshFor(const std::shared_ptr<Mesh>& mesh);
-  void bindInstances(GpuMesh& m, size_t firstInstance);
+  void bindInstances(GLuint vao, size_t firstInstance);
+  void release(GpuMesh& m);
   void uploadInstances(const DrawList& list);
   void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, int& drawCalls);
   glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view) const;
@@ -63,7 +69,7 @@ class ScenePass {
   std::vector<size_t> batchStart_;
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
-  int shadowSize_ = 2048;
+  int shadowSize_ = 1024;
   GLuint whiteTex_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
