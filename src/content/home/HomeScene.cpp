@@ -1,6 +1,8 @@
 #include "content/home/HomeScene.h"
 
 #include "content/LevelData.h"
+#include "content/home/HomeBackdrop.h"
+#include "content/home/HomeMenu.h"
 #include "game/ads/AdmobController.h"
 #include "game/audio/SoundObjects.h"
 #include "game/flow/DDOL.h"
@@ -21,13 +23,20 @@ void buildHomeScene(World& world) {
   world.createObject("GunsLevelController").addComponent<Guns_Level_Controller>();
   world.createObject("FirstTimeSetting").addComponent<First_Time_Player_Setting>();
 
-  auto* menu = world.createObject("LevelMenu").addComponent<Level_Menu>();
-  menu->Coins_Gift = levelData().Coins_Gift;
-  menu->Lifes = levelData().Lifes;
-
   world.createObject("AdmobController").addComponent<AdmobController>();
   populateSoundManager(world);
-  world.createObject("Button_Controllers").addComponent<Button_Controllers>();
+  home::buildBackdrop(world);
+
+  auto* menu = world.createObject("Button_Controllers").addComponent<Button_Controllers>();
+  home::buildHomeUi(world, *menu);
+
+  // The level selection brings its own map once it exists; until then the
+  // gift tables still need one.
+  if (!world.findObjectOfType<Level_Menu>(true)) {
+    auto* map = world.createObject("LevelMenu").addComponent<Level_Menu>();
+    map->Coins_Gift = levelData().Coins_Gift;
+    map->Lifes = levelData().Lifes;
+  }
 }
 
 }  // namespace gf::content

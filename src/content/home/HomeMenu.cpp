@@ -1,0 +1,277 @@
+#include "content/home/HomeMenu.h"
+
+#include "content/home/HomeUi.h"
+#include "game/ads/AdmobController.h"
+#include "game/menus/Button_Controllers.h"
+#include "game/menus/LifeRestore.h"
+#include "game/menus/LoadingBarScript.h"
+#include "game/menus/SetCanvasScaler.h"
+#include "platform/app/CountdownTimerButton.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#if __has_include("content/home/LevelMapUi.cpp")
+#include "content/home/LevelMapUi.h"
+#define GF_HAVE_LEVEL_MAP 1
+#endif
+
+#include <string>
+
+namespace gf::content::home {
+namespace {
+
+using gf::game::Button_Controllers;
+constexpr auto kLeft = gf::TextAnchor::MiddleLeft;
+
+// A round badge with a letter, for the coin, life and stock plates.
+void badge(gf::World& world, gf::GameObject& parent, glm::vec2 offset, Color color, const std::string& mark) {
+  gf::GameObject& b = element(world, parent, "Icon", {0, 0.5f}, offset, {36, 36});
+  roundedFill(b, color, 18);
+  label(world, b, "Mark", {0.5f, 0.5f}, {0, 0}, {36, 36}, mark, 20, gf::TextAnchor::MiddleCenter,
+        {0.08f, 0.06f, 0.05f, 1})
+      .fontStyle = gf::FontStyle::Bold;
+}
+
+// A plate of the top bar: badge, value label and, when `method` is given, a
+// "+" button that opens where more can be had.
+gf::Text& plate(gf::World& world, gf::GameObject& bar, const std::string& name, float x, float width,
+                Color color, const std::string& mark, Button_Controllers& menu, const std::string& method) {
+  gf::GameObject& p = element(world, bar, name, {0, 0.5f}, {x + width / 2, 0}, {width, 50});
+  roundedFill(p, {0, 0, 0, 0.55f}, 25);
+  badge(world, p, {28, 0}, color, mark);
+  gf::Text& value =
+      label(world, p, "Value", {0, 0.5f}, {56 + (width - 110) / 2, 0}, {width - 110, 40}, "0", 24, kLeft);
+  value.fontStyle = gf::FontStyle::Bold;
+  if (!method.empty())
+    button(world, p, "Add", {1, 0.5f}, {-27, 0}, {40, 40}, "+", menu, method, {}, style::kAccent, 26);
+  return value;
+}
+
+void topBar(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& bar = element(world, root, "TopBar", {0.5f, 1}, {0, -44}, {1240, 60});
+  menu.CoinText = &plate(world, bar, "Coins", 0, 210, style::kCoin, "$", menu, "Coin_Shop");
+  menu.LifeText = &plate(world, bar, "Lives", 225, 190, style::kLife, "+", menu, "Open_Life_popup");
+  menu.Bomb_Text = &plate(world, bar, "Grenades", 430, 130, {0.45f, 0.6f, 0.3f, 1}, "G", menu, "");
+  menu.FAK_Text = &plate(world, bar, "FirstAid", 575, 130, {0.92f, 0.92f, 0.92f, 1}, "+", menu, "");
+  button(world, bar, "Settings", {1, 0.5f}, {-70, 0}, {140, 50}, "SETTINGS", menu, "Setting_Open", {},
+         style::kButton, 20);
+}
+
+void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
+  gf::GameObject& root = stretched(world, canvas, "MainMenu");
+  topBar(world, root, menu);
+
+  // A dark copy a little below the title lifts it off the sky.
+  label(world, root, "TitleShadow", {0.5f, 1}, {4, -176}, {900, 120}, "GRAVEFIRE", 104,
+        gf::TextAnchor::MiddleCenter, {0, 0, 0, 0.6f})
+      .fontStyle = gf::FontStyle::Bold;
+  gf::Text& title = label(world, root, "Title", {0.5f, 1}, {0, -170}, {900, 120}, "GRAVEFIRE", 104);
+  title.fontStyle = gf::FontStyle::Bold;
+  label(world, root, "Tagline", {0.5f, 1}, {0, -245}, {900, 36}, "THE DEAD DO NOT REST", 24,
+        gf::TextAnchor::MiddleCenter, style::kAccent);
+
+  gf::GameObject& side = element(world, root, "Side", {0, 0.5f}, {180, -40}, {280, 320});
+  struct Entry {
+    const char* name;
+    const char* caption;
+    const char* method;
+  };
+  const Entry entries[] = {{"Levels", "LEVELS", "OpenSelectLevel"},
+                           {"GunShop", "GUN SHOP", "Gun_Shop"},
+                           {"Upgrade", "UPGRADE", "OpenPlayerUpgrade"},
+                           {"LivesBtn", "LIVES", "Open_Life_popup"}};
+  float y = 115;
+  for (const Entry& e : entries) {
+    gf::Button& b = button(world, side, e.name, {0.5f, 0.5f}, {0, y}, {260, 62}, e.caption, menu, e.method);
+    if (std::string(e.name) == "GunShop") menu.GunShop_btn = &b;
+    y -= 76;
+  }
+
+  button(world, root, "Play", {0.5f, 0}, {0, 150}, {340, 96}, "PLAY", menu, "Start_Game", {}, style::kAccent,
+         46);
+
+  gf::GameObject& links = element(world, root, "Links", {1, 0}, {-250, 50}, {480, 56});
+  const Entry linkEntries[] = {{"Rate", "RATE", "RateOpen"},
+                               {"Like", "LIKE", "Like"},
+                               {"More", "MORE", "More"},
+                               {"Privacy", "PRIVACY", "Privacy_Policy"}};
+  float x = -180;
+  for (const Entry& e : linkEntries) {
+    button(world, links, e.name, {0.5f, 0.5f}, {x, 0}, {110, 46}, e.caption, menu, e.method, {},
+           style::kButton, 16);
+    x += 120;
+  }
+}
+
+gf::Text& note(gf::World& world, gf::GameObject& body, const std::string& name, float y,
+               const std::string& text, int size = 24, Color color = style::kMuted) {
+  return label(world, body, name, {0.5f, 0.5f}, {0, y}, {480, 60}, text, size, gf::TextAnchor::MiddleCenter,
+               color);
+}
+
+gf::GameObject& body(gf::GameObject& popup) {
+  return *popup.children().front();
+}
+
+void coinShop(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p = popup(world, root, "CoinShop", {560, 380}, "COIN SHOP", menu, "Close_CoinShop");
+  gf::GameObject& b = body(p);
+  note(world, b, "Info", 50, "Watch a short video and earn 100 coins.");
+  if (auto* ads = world.findObjectOfType<gf::game::AdmobController>(true))
+    button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {300, 64}, "WATCH VIDEO", *ads, "ShowRewardBasedVideo",
+           {}, style::kAccent, 24);
+  else
+    gf::Log::error("home scene: no AdmobController for the coin shop's video button");
+  menu.CoinShop = &p;
+}
+
+gf::GameObject& comingSoon(gf::World& world, gf::GameObject& root, const std::string& name,
+                           const std::string& title, const std::string& text, Button_Controllers& menu,
+                           const std::string& close) {
+  gf::GameObject& p = popup(world, root, name, {900, 540}, title, menu, close);
+  note(world, body(p), "Info", 0, text);
+  return p;
+}
+
+void levelSelection(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p =
+      popup(world, root, "SelectLevel", {1160, 660}, "SELECT LEVEL", menu, "CloseSelectLevel");
+  p.transform().localScale = {0.001f, 0, 1};
+  gf::GameObject& b = body(p);
+  gf::GameObject& area = element(world, b, "MapArea", {0.5f, 0.5f}, {0, 10}, {1120, 500});
+#ifdef GF_HAVE_LEVEL_MAP
+  buildLevelMap(world, area);
+#else
+  note(world, area, "Info", 0, "The map opens soon.");
+#endif
+  button(world, b, "Play", {1, 0}, {-130, 46}, {220, 64}, "PLAY", menu, "Start_Game", {}, style::kAccent, 30);
+  menu.SelectLevel = &p;
+}
+
+void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p = popup(world, root, "Life_popup", {560, 400}, "LIVES", menu, "Close_Life_poppup");
+  gf::GameObject& b = body(p);
+  note(world, b, "Info", 80, "Every level costs one life.");
+  gf::GameObject& timer = element(world, b, "RestoreLife", {0.5f, 0.5f}, {0, 20}, {360, 50});
+  roundedFill(timer, style::kPlate, 12);
+  gf::Text& countdown = label(world, timer, "Timer", {0.5f, 0.5f}, {0, 0}, {340, 44}, "", 26);
+  auto* restore = timer.addComponent<gf::game::LifeRestore>();
+  restore->TimerText = &countdown;
+  restore->buttonID = "RestoreLife";
+  auto* clock = timer.addComponent<gf::CountdownTimerButton>();
+  clock->buttonID = "RestoreLife";
+  clock->label = &countdown;
+  menu.tbe = clock;
+  menu.WatchVideoForLife = &button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {320, 64}, "VIDEO: +1 LIFE",
+                                   menu, "Watch_Video_For_Life", {}, style::kAccent, 24);
+  menu.Life_popup = &p;
+}
+
+// A switch: its caption, an "OFF" under the mark, and the mark that shows while it is on.
+gf::GameObject& toggle(gf::World& world, gf::GameObject& body, const std::string& name, float y,
+                       const std::string& caption, const std::string& key, const std::string& markName,
+                       Button_Controllers& menu) {
+  gf::Button& b = button(world, body, name, {0.5f, 0.5f}, {0, y}, {360, 64}, "", menu,
+                         "OnClk_Sound_Music_Options", gf::Value{key});
+  label(world, b.gameObject(), "Caption", {0, 0.5f}, {110, 0}, {180, 50}, caption, 26, kLeft).fontStyle =
+      gf::FontStyle::Bold;
+  label(world, b.gameObject(), "Off", {1, 0.5f}, {-60, 0}, {90, 40}, "OFF", 22, gf::TextAnchor::MiddleCenter,
+        style::kMuted);
+  gf::GameObject& mark = element(world, b.gameObject(), markName, {1, 0.5f}, {-60, 0}, {90, 40});
+  roundedFill(mark, style::kAccent, 20);
+  mark.getComponent<gf::Image>()->raycastTarget = false;
+  label(world, mark, "On", {0.5f, 0.5f}, {0, 0}, {90, 40}, "ON", 22).fontStyle = gf::FontStyle::Bold;
+  return mark;
+}
+
+void settings(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p = popup(world, root, "Setting", {520, 360}, "SETTINGS", menu, "Setting_Close");
+  gf::GameObject& b = body(p);
+  menu.M_off = &toggle(world, b, "Music", 30, "MUSIC", "M", "M_off", menu);
+  menu.S_off = &toggle(world, b, "Sound", -54, "SOUND", "S", "S_off", menu);
+  menu.Setting = &p;
+}
+
+void rating(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p = popup(world, root, "RatePopup", {540, 340}, "RATE US", menu, "RateClose");
+  gf::GameObject& b = body(p);
+  note(world, b, "Info", 30, "Enjoying the fight? Give us five stars.");
+  button(world, b, "RateNow", {0.5f, 0}, {-110, 64}, {200, 60}, "RATE NOW", menu, "Like", {}, style::kAccent);
+  button(world, b, "Later", {0.5f, 0}, {110, 64}, {200, 60}, "LATER", menu, "RateClose");
+  menu.RatePopup = &p;
+}
+
+void singleLife(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p =
+      popup(world, root, "NewLifeShop", {560, 380}, "OUT OF LIVES", menu, "NewSingleLifePurchase_Close");
+  gf::GameObject& b = body(p);
+  note(world, b, "Info", 40, "Buy one life for 500 coins.");
+  button(world, b, "Buy", {0.5f, 0}, {0, 70}, {300, 64}, "BUY  500", menu, "BuyLifeClick", {}, style::kAccent,
+         26);
+  menu.NewLifeShop = &p;
+}
+
+void exitPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p = popup(world, root, "Exit", {520, 300}, "QUIT", menu, "Exit_No");
+  gf::GameObject& b = body(p);
+  note(world, b, "Info", 20, "Leave the graveyard?", 26, style::kText);
+  button(world, b, "Yes", {0.5f, 0}, {-110, 60}, {190, 60}, "YES", menu, "Exit_Yes");
+  button(world, b, "No", {0.5f, 0}, {110, 60}, {190, 60}, "NO", menu, "Exit_No", {}, style::kAccent);
+  menu.Exit = &p;
+}
+
+void loadingScreen(gf::World& world, gf::GameObject& canvas) {
+  gf::GameObject& holder = stretched(world, canvas, "Loading");
+  auto* loader = holder.addComponent<gf::game::LoadingBarScript>();
+  loader->LoadingSceneName = "Play";
+  gf::GameObject& screen = stretched(world, holder, "LoadingScreen");
+  screen.addComponent<gf::Image>()->color = {0.03f, 0.03f, 0.04f, 1};
+  gf::Text& title = label(world, screen, "Title", {0.5f, 0.5f}, {0, 90}, {900, 120}, "GRAVEFIRE", 88);
+  title.fontStyle = gf::FontStyle::Bold;
+  label(world, screen, "Hint", {0.5f, 0.5f}, {0, 20}, {900, 40}, "Aim for the head.", 24,
+        gf::TextAnchor::MiddleCenter, style::kMuted);
+  gf::GameObject& bar = element(world, screen, "Slider", {0.5f, 0}, {0, 140}, {720, 28});
+  auto* slider = bar.addComponent<gf::Slider>();
+  slider->interactable = false;
+  gf::Text& text = label(world, screen, "LoadingText", {0.5f, 0}, {0, 190}, {400, 40}, "Loading...", 28);
+  loader->loadingText = &text;
+  loader->sliderBar = slider;
+  loader->LoadingScreen = &screen;
+}
+
+}  // namespace
+
+gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu) {
+  gf::GameObject& canvas = world.createObject("Canvas");
+  canvas.addComponent<gf::RectTransform>()->stretchToParent();
+  canvas.addComponent<gf::Canvas>();
+  auto* scaler = canvas.addComponent<gf::CanvasScaler>();
+  scaler->referenceResolution = {1280, 720};
+  scaler->matchWidthOrHeight = 0.5f;
+  canvas.addComponent<gf::game::SetCanvasScaler>();
+
+  mainMenu(world, canvas, menu);
+  gf::GameObject& popups = stretched(world, canvas, "Popups");
+  coinShop(world, popups, menu);
+  menu.GunShop =
+      &comingSoon(world, popups, "GunShop", "GUN SHOP", "The armoury opens soon.", menu, "Close_GunShop");
+  menu.PlayerUpgrade = &comingSoon(world, popups, "PlayerUpgrade", "PLAYER UPGRADE", "Upgrades arrive soon.",
+                                   menu, "ClosePlayerUpgrade");
+  levelSelection(world, popups, menu);
+  livesPopup(world, popups, menu);
+  settings(world, popups, menu);
+  rating(world, popups, menu);
+  singleLife(world, popups, menu);
+  exitPopup(world, popups, menu);
+  loadingScreen(world, canvas);
+  return canvas;
+}
+
+}  // namespace gf::content::home
