@@ -1,0 +1,101 @@
+#include "platform/anim/AnimationService.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/ModelRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace gf {
+namespace {
+
+// A hinge whose "lower" part bends 0° standing, 90° striking.
+std::shared_ptr<ModelDef> hinge() {
+  std::string error;
+  auto m = ModelDef::parse(R"({
+    "parts": [{"name": "upper"}, {"name": "lower", "parent": "upper", "joint": [0, -1, 0]}],
+    "clips": {"Stand": {"keys": [{"t": 0, "joints": {"lower": [0, 0, 0]}}]},
+              "Strike": {"loop": false, "keys": [{"t": 0, "joints": {"lower": [0, 0, 0]}},
+                                                 {"t": 1, "joints": {"lower": [90, 0, 0]}}]}},
+    "fallback": "Stand"})",
+                           error);
+  EXPECT_TRUE(m) << error;
+  return m;
+}
+
+float bend(const ModelRenderer& r) {
+  const glm::mat4& m = r.partMatrices().at(1);
+  return glm::degrees(glm::angle(glm::quat_cast(glm::mat3(m))));
+}
+
+class ModelRendererTest : public testing::Test {
+ protected:
+  void step(int frames) {
+    for (int i = 0; i < frames; ++i) world.step(0.1f);
+  }
+  World world;
+};
+
+TEST_F(ModelRendererTest, FollowsTheAnimatorsStateAndTime) {
+  world.addService<AnimationService>();
+  std::string error;
+  auto controller = AnimatorController::fromJson(R"({
+    "defaultState": "Stand",
+    "parameters": [{"name": "Attack", "type": "trigger"}],
+    "states": [{"name": "Stand", "length": 1, "loop": true}, {"name": "Strike", "length": 1}],
+    "transitions": [{"from": "Stand", "to": "Strike", "duration": 0,
+                     "conditions": [{"parameter": "Attack", "mode": "if"}]}]})",
+                                                 error);
+  ASSERT_TRUE(controller) << error;
+  GameObject& zombie = world.createObject("Zombie");
+  auto* animator = zombie.addComponent<Animator>();
+  animator->controller = controller;
+  GameObject& body = world.createObject("Body", &zombie);  // the animator may sit on a parent
+  auto* renderer = body.addComponent<ModelRenderer>();
+  renderer->model = hinge();
+  renderer->blendSeconds = 0;
+  step(2);
+  EXPECT_EQ(renderer->playingState(), "BaseLayer.Stand");
+  animator->setTrigger("Attack");
+  step(6);
+  EXPECT_EQ(renderer->playingState(), "BaseLayer.Strike");
+  EXPECT_NEAR(bend(*renderer), renderer->playingTime() * 90, 1.f);
+  EXPECT_GT(renderer->playingTime(), 0.3f);
+}
+
+TEST_F(ModelRendererTest, OnItsOwnANewStateStartsFromItsBeginning) {
+  GameObject& g = world.createObject("Figure");
+  auto* r = g.addComponent<ModelRenderer>();
+  r->model = hinge();
+  r->state = "Stand";
+  r->blendSeconds = 0;
+  step(30);  // three seconds of standing
+  r->state = "Strike";
+  r->cycleSeconds = 2;
+  step(5);
+  EXPECT_EQ(r->playingState(), "Strike");
+  EXPECT_NEAR(r->playingTime(), 0.2f, 1e-3f);  // 0.4 s of a 2 s strike
+  EXPECT_NEAR(bend(*r), 18, 0.5f);
+}
+
+TEST_F(ModelRendererTest, ChangingStateBlendsFromThePoseItWasIn) {
+  GameObject& g = world.createObject("Figure");
+  auto* r = g.addComponent<ModelRenderer>();
+  r->model = hinge();
+  r->state = "Strike";
+  r->cycleSeconds = 0.5f;
+  r->blendSeconds = 0.4f;
+  step(10);
+  ASSERT_NEAR(bend(*r), 90, 0.5f);  // the strike is held at its end
+  r->state = "Stand";
+  step(2);  // halfway through the blend
+  EXPECT_NEAR(bend(*r), 45, 2.f);
+  step(3);
+  EXPECT_NEAR(bend(*r), 0, 0.5f);
+}
+
+}  // namespace
+}  // namespace gf
