@@ -52,13 +52,16 @@ gf::Routine NewEnamyController::StartLevel() {
   // The popup is looked up once, held weakly, and re-read after every wait.
   gf::Ref<WinLostPopup> popup = world().findObjectOfType<WinLostPopup>(true);
   if (!popup) gf::Log::error("NewEnamyController: no WinLostPopup in the scene; enemies are not counted");
-  const int level = gf::prefs().getInt("Level");
-  const bool hasRow = level >= 0 && level < static_cast<int>(enamyCounter.size());
-  if (!hasRow) gf::Log::errorf("NewEnamyController: enamyCounter has no entry for level {}", level);
 
   for (int kind = 0; kind < static_cast<int>(Enamys.size()); ++kind) {
     co_await gf::WaitSeconds{gf::Random::range(0.f, 0.5f)};
-    if (!hasRow) continue;
+    // The row is looked up after the wait: the stored level and the table
+    // may have changed while this routine slept.
+    const int level = gf::prefs().getInt("Level");
+    if (level < 0 || level >= static_cast<int>(enamyCounter.size())) {
+      gf::Log::errorf("NewEnamyController: enamyCounter has no entry for level {}", level);
+      continue;
+    }
     const std::vector<int> counts = enamyCounter[level].enamyCounter;  // a copy: the loop waits
     if (kind >= static_cast<int>(counts.size())) {
       gf::Log::errorf("NewEnamyController: level {} has no count for kind {}", level, kind);

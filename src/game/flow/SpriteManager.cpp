@@ -11,6 +11,7 @@ void SpriteItem::reflect(gf::RecordBuilder<SpriteItem>& b) {
 
 void SpriteManager::reflect(gf::ClassBuilder<SpriteManager>& c) {
   c.field("sprites", &SpriteManager::sprites);
+  c.op("GetSprite", &SpriteManager::GetSprite);
 }
 
 SpriteManager* SpriteManager::GetInstance() {

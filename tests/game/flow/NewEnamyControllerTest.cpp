@@ -83,4 +83,22 @@ TEST_F(SecondSpawner, AMissingLevelRowReleasesNothingAndSaysSo) {
   EXPECT_GE(gf::Log::count("enamyCounter has no entry for level 2"), 1);
 }
 
+TEST_F(SecondSpawner, TheRowIsLookedUpAfterEachWaitSoAShrunkTableStopsTheRelease) {
+  auto& c = build({2, 2, 2, 2});
+  fw.run(1.f);
+  ASSERT_EQ(popup->TotalEnamyInLevel, 1);
+  c.enamyCounter.resize(1);  // the stored level 2 loses its row mid-release
+  fw.run(30.f);
+  EXPECT_EQ(popup->TotalEnamyInLevel, 2) << "the kind under way finishes from its own copy of the counts";
+  EXPECT_GE(gf::Log::count("enamyCounter has no entry for level 2"), 1);
+}
+
+TEST_F(SecondSpawner, EachKindReadsTheStoredLevelWhenItsTurnComes) {
+  build({1, 0, 0, 0});
+  fw.run(0.01f);
+  gf::prefs().setInt("Level", 1);  // before the first kind's wait ends: row 1 counts 9 of each
+  fw.run(200.f);
+  EXPECT_EQ(popup->TotalEnamyInLevel, 36);
+}
+
 }  // namespace

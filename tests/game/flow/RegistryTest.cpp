@@ -45,4 +45,28 @@ TEST(Registries, AreFoundByObjectNameOnEveryCall) {
   EXPECT_EQ(PrefabManager::GetInstance(), nullptr) << "nothing is cached";
 }
 
+TEST(Registries, TheLookupsAreOperationsSceneContentCanCallByName) {
+  FlowWorld fw;
+  gf::World& w = fw.world();
+  auto& a = w.createTemplate("A");
+  auto* prefabs = w.createObject("PrefabManager").addComponent<PrefabManager>();
+  prefabs->prefabs = {{"Zombie", &a}};
+  auto* sprites = w.createObject("SpriteManager").addComponent<SpriteManager>();
+  sprites->sprites = {{"Coin", gf::Sprite::make("coin")}};
+
+  const auto lookUp = [](gf::Component* registry, const char* op, const char* key) {
+    const gf::OpInfo* info = registry->type().findOp(op);
+    gf::Value found;
+    std::string error;
+    const bool called = info && info->invoke(registry, {gf::Value{std::string(key)}}, found, error);
+    EXPECT_TRUE(called) << op << " " << error;
+    return gf::formatValue(found);
+  };
+  EXPECT_EQ(lookUp(prefabs, "GetPrefab", "Zombie"), gf::formatValue(gf::Value{gf::RefValue{a.handle()}}));
+  EXPECT_EQ(lookUp(sprites, "GetSprite", "Coin"),
+            gf::formatValue(gf::Value{gf::AssetValue{sprites->sprites[0].sprite}}));
+  EXPECT_EQ(lookUp(sprites, "GetSprite", "coin"), gf::formatValue(gf::Value{gf::AssetValue{}}))
+      << "an unknown key gives none";
+}
+
 }  // namespace
