@@ -10,7 +10,10 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/character/CharacterRules.h"
+#include "platform/character/FirstPersonController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -108,13 +111,33 @@ gf::GameObject& buildZombieTemplate(gf::World& world) {
   return z;
 }
 
+namespace {
+
+// The player walks and looks only while its integer health is at least 1.
+std::shared_ptr<gf::CharacterRules> playerRules() {
+  auto rules = std::make_shared<gf::CharacterRules>("player");
+  rules->bind = [](gf::FirstPersonController& controller) {
+    gf::Ref<gf::game::Health> health = controller.getComponent<gf::game::Health>();
+    if (!health) {
+      gf::Log::errorf("'{}' has no Health; its movement is not stopped by death",
+                      controller.gameObject().path());
+      return;
+    }
+    controller.canAct = [health] { return health && health->health >= 1; };
+  };
+  return rules;
+}
+
+}  // namespace
+
 gf::GameObject& buildPlayerTemplate(gf::World& world) {
   gf::GameObject& p = world.createTemplate("Player");
   p.tag = "Player";
 
+  // Ten kilograms: the controller's impulses and the grounded drag then
+  // settle at its target speeds.
   auto* body = p.addComponent<gf::Rigidbody>();
-  body->isKinematic = true;  // the character controller moves it
-  body->useGravity = false;
+  body->mass = 10;
   body->freezeRotation = true;
   auto* capsule = p.addComponent<gf::CapsuleCollider>();
   capsule->radius = 0.4f;
@@ -134,6 +157,11 @@ gf::GameObject& buildPlayerTemplate(gf::World& world) {
 
   gf::GameObject& hands = world.createTemplate("WeaponHolder", &eyes);
   hands.transform().localPosition = {0, 0, 0};
+
+  auto* controller = p.addComponent<gf::FirstPersonController>();
+  controller->m_Capsule = capsule;
+  controller->cam = camera;
+  controller->rules = playerRules();
 
   return p;
 }

@@ -14,8 +14,10 @@ namespace gf::content {
 gf::GameObject& buildZombieTemplate(gf::World& world);
 
 // The player template; its clone is "Player(Clone)" (tag "Player") with the
-// float and integer health models, a capsule body, an audio listener and the
-// camera child "FirstPersonCharacter" holding "WeaponHolder".
+// float and integer health models, a 10 kg capsule body walked and turned by
+// a first-person controller (which stops once the integer health is below
+// 1), an audio listener and the camera child "FirstPersonCharacter" holding
+// "WeaponHolder".
 gf::GameObject& buildPlayerTemplate(gf::World& world);
 
 }  // namespace gf::content
