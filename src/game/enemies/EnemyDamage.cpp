@@ -3,6 +3,7 @@
 #include "game/enemies/EnemyAI.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/HealthManager.h"
+#include "game/enemies/SaturatedInt.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -19,7 +20,7 @@ void EnemyDamage::reflect(gf::ClassBuilder<EnemyDamage>& c) {
 }
 
 void EnemyDamage::SetDamage(std::int32_t bulletdamage) {
-  hit(bulletdamage + damage);
+  hit(saturatedInt(std::int64_t{bulletdamage} + damage));
 }
 
 void EnemyDamage::SetDamage() {

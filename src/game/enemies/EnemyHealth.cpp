@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyHealth.h"
 
+#include "game/enemies/SaturatedInt.h"
 #include "platform/physics/Collider.h"
 
 namespace gf::game {
@@ -12,7 +13,7 @@ void EnemyHealth::reflect(gf::ClassBuilder<EnemyHealth>& c) {
 }
 
 void EnemyHealth::SetDamage(std::int32_t damage) {
-  health -= damage;
+  health = saturatedInt(std::int64_t{health} - damage);
 }
 
 void EnemyHealth::DeactivateCollider() {

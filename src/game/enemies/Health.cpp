@@ -1,5 +1,6 @@
 #include "game/enemies/Health.h"
 
+#include "game/enemies/SaturatedInt.h"
 #include "game/flow/WinLostPopup.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -27,12 +28,12 @@ void Health::reflect(gf::ClassBuilder<Health>& c) {
 }
 
 void Health::SetDamage(std::int32_t damage) {
-  health -= damage;
+  health = saturatedInt(std::int64_t{health} - damage);
   if (health == kBloodThreshold) {
     setBloodOpacity(0.2f);
   } else if (health < kBloodThreshold) {
     // 0.24 at 19, fully opaque at 0 and below.
-    setBloodOpacity(static_cast<float>(kBloodThreshold - health) * 0.04f + 0.2f);
+    setBloodOpacity((static_cast<float>(kBloodThreshold) - static_cast<float>(health)) * 0.04f + 0.2f);
   }
 }
 

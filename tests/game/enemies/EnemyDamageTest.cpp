@@ -11,6 +11,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace gf::game {
 namespace {
 
@@ -51,6 +54,16 @@ TEST_F(EnemyDamageTest, AHitTakesTheBonusOnTopAndMarksTheEnemy) {
   zone->SetDamage();
   EXPECT_EQ(enemyHealth->health, -20) << "health may go below 0";
   EXPECT_TRUE(ai->Hited);
+}
+
+TEST_F(EnemyDamageTest, HugeHitsHoldHealthAtTheInt32FloorInsteadOfWrapping) {
+  constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+  zone->damage = kHighest;
+  zone->SetDamage(kHighest);  // the bonus and the shot together exceed an int32
+  zone->SetDamage(kHighest);
+  EXPECT_EQ(enemyHealth->health, std::numeric_limits<std::int32_t>::min());
+  enemyHealth->SetDamage(kHighest);
+  EXPECT_EQ(enemyHealth->health, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(EnemyDamageTest, AZombieZoneSendsTheHitDownItsDamageChain) {

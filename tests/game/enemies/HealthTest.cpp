@@ -6,6 +6,9 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace gf::game {
 namespace {
 
@@ -24,6 +27,9 @@ class HealthTest : public testing::EnemyWorld {
   Health* health;
 };
 
+constexpr int kLowest = std::numeric_limits<std::int32_t>::min();
+constexpr int kHighest = std::numeric_limits<std::int32_t>::max();
+
 struct BloodCase {
   int start, blow, expectedHealth;
   float expectedAlpha;
@@ -31,9 +37,15 @@ struct BloodCase {
 
 TEST_F(HealthTest, BloodThickensBelowTwenty) {
   const BloodCase cases[] = {
-      {25, 10, 15, 0.4f},                                          // (20 - 15) * 0.04 + 0.2
-      {25, 5, 20, 0.2f},                                           // exactly 20
-      {20, 1, 19, 0.24f}, {10, 10, 0, 1.0f}, {10, 30, -20, 1.0f},  // shown fully opaque
+      {25, 10, 15, 0.4f},  // (20 - 15) * 0.04 + 0.2
+      {25, 5, 20, 0.2f},   // exactly 20
+      {20, 1, 19, 0.24f},
+      {10, 10, 0, 1.0f},
+      {10, 30, -20, 1.0f},  // shown fully opaque
+      // Health far below 0 stays at the lowest an int32 holds, and a huge
+      // negative blow (a heal) at the highest, instead of wrapping round.
+      {kLowest + 5, 10, kLowest, 1.0f},
+      {kHighest - 5, -10, kHighest, 0},
   };
   for (const BloodCase& c : cases) {
     health->health = c.start;
