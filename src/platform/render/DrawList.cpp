@@ -20,6 +20,42 @@ const std::shared_ptr<Material>& defaultMaterial() {
   return m;
 }
 
+namespace {
+// Meshes up to this size (metres, unscaled) take their light from probes.
+constexpr float kProbeSize = 1.5f;
+}  // namespace
+
+void DrawList::computeProbes() {
+  for (DrawBatch& b : batches) {
+    if (!b.probeLit) continue;
+    const glm::vec3 centre = (b.mesh->boundsMin() + b.mesh->boundsMax()) * 0.5f;
+    for (DrawInstance& inst : b.instances) {
+      const glm::vec3 p(inst.model * glm::vec4(centre, 1));
+      glm::vec3 color(0), dir(0);
+      for (const LightItem& l : lights) {
+        const glm::vec3 d = l.position - p;
+        const float dist = glm::length(d);
+        if (dist >= l.range) continue;
+        const glm::vec3 toLight = dist > 1e-4f ? d / dist : glm::vec3(0, 1, 0);
+        float fall = 1 - dist / l.range;
+        fall *= fall;
+        if (l.type == 2) {
+          const float c = glm::dot(-toLight, l.direction);
+          const float edge = l.cosCutoff + (1 - l.cosCutoff) * 0.25f;
+          const float t = std::clamp((c - l.cosCutoff) / std::max(edge - l.cosCutoff, 1e-4f), 0.f, 1.f);
+          fall *= t * t * (3 - 2 * t);
+        }
+        const glm::vec3 c = l.color * fall;
+        color += c;
+        dir += toLight * (c.r + c.g + c.b);
+      }
+      const float len = glm::length(dir);
+      inst.probeColor = glm::vec4(color, 0);
+      inst.probeDirection = glm::vec4(len > 1e-6f ? dir / len : glm::vec3(0, 1, 0), 0);
+    }
+  }
+}
+
 void DrawList::clear() {
   // Keep the batch vectors' memory: the next frame usually has the same shape.
   for (DrawBatch& b : batches) b.instances.clear();
@@ -38,12 +74,44 @@ DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shar
   }
   // A new pairing (or a key collision): give it its own batch.
   index_[key] = batches.size();
-  batches.push_back(DrawBatch{mesh, material, castShadows, {}});
+  const glm::vec3 extent = mesh->boundsMax() - mesh->boundsMin();
+  const bool small = std::max({extent.x, extent.y, extent.z}) <= kProbeSize;
+  batches.push_back(DrawBatch{mesh, material, castShadows, small, {}});
   return batches.back();
 }
 
 void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t maxLights) {
   clear();
+  for (Component* c : world.liveComponents(Light::staticType())) {
+    auto* l = static_cast<Light*>(c);
+    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
+    LightItem item;
+    item.type = static_cast<int>(l->lightType);
+    item.position = l->transform().position();
+    item.direction = glm::normalize(l->transform().forward());
+    item.color = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
+    item.range = std::max(l->range, 0.01f);
+    item.shadows = l->shadows;
+    if (l->lightType == LightType::Spot)
+      item.cosCutoff = std::cos(glm::radians(std::clamp(l->spotAngle, 1.f, 179.f) * 0.5f));
+    if (l->lightType == LightType::Directional) {
+      // The first shadowed sun wins; otherwise the first sun at all.
+      if (!hasSun || (item.shadows && !sun.shadows)) {
+        sun = item;
+        hasSun = true;
+      }
+      continue;
+    }
+    lights.push_back(item);
+  }
+  if (lights.size() > maxLights) {
+    auto nearer = [&](const LightItem& a, const LightItem& b) {
+      return glm::distance(a.position, cameraPosition) - a.range <
+             glm::distance(b.position, cameraPosition) - b.range;
+    };
+    std::partial_sort(lights.begin(), lights.begin() + static_cast<long>(maxLights), lights.end(), nearer);
+    lights.resize(maxLights);
+  }
   for (Component* c : world.liveComponents(MeshRenderer::staticType())) {
     auto* r = static_cast<MeshRenderer*>(c);
     if (!r->mesh || r->mesh->indices.empty() || !r->isActiveAndEnabled()) continue;
@@ -75,36 +143,7 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     }
   }
 
-  for (Component* c : world.liveComponents(Light::staticType())) {
-    auto* l = static_cast<Light*>(c);
-    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
-    LightItem item;
-    item.type = static_cast<int>(l->lightType);
-    item.position = l->transform().position();
-    item.direction = glm::normalize(l->transform().forward());
-    item.color = glm::vec3(l->color.r, l->color.g, l->color.b) * l->intensity;
-    item.range = std::max(l->range, 0.01f);
-    item.shadows = l->shadows;
-    if (l->lightType == LightType::Spot)
-      item.cosCutoff = std::cos(glm::radians(std::clamp(l->spotAngle, 1.f, 179.f) * 0.5f));
-    if (l->lightType == LightType::Directional) {
-      // The first shadowed sun wins; otherwise the first sun at all.
-      if (!hasSun || (item.shadows && !sun.shadows)) {
-        sun = item;
-        hasSun = true;
-      }
-      continue;
-    }
-    lights.push_back(item);
-  }
-  if (lights.size() > maxLights) {
-    auto nearer = [&](const LightItem& a, const LightItem& b) {
-      return glm::distance(a.position, cameraPosition) - a.range <
-             glm::distance(b.position, cameraPosition) - b.range;
-    };
-    std::partial_sort(lights.begin(), lights.begin() + static_cast<long>(maxLights), lights.end(), nearer);
-    lights.resize(maxLights);
-  }
+  computeProbes();
 }
 
 }  // namespace gf

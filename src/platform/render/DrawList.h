@@ -17,6 +17,10 @@ class World;
 
 struct DrawInstance {
   glm::mat4 model{1};
+  // For small meshes, the point and spot lights reaching the instance's
+  // centre, summed on the CPU: colour, and the direction they come from.
+  glm::vec4 probeColor{0};
+  glm::vec4 probeDirection{0, 1, 0, 0};
 };
 
 // Every instance of one mesh with one material: drawn with a single
@@ -25,6 +29,9 @@ struct DrawBatch {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
   bool castShadows = true;
+  // Lit from per-instance light probes instead of per vertex (meshes small
+  // enough that one sample of each light looks the same).
+  bool probeLit = false;
   std::vector<DrawInstance> instances;
 };
 
@@ -52,6 +59,7 @@ struct DrawList {
   void build(const World& world, const glm::vec3& cameraPosition, size_t maxLights);
 
  private:
+  void computeProbes();
   DrawBatch& batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                       bool castShadows);
   std::unordered_map<uint64_t, size_t> index_;

@@ -21,9 +21,12 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aProbeColor;
+layout(location = 9) in vec4 aProbeDirection;
 uniform mat4 uViewProj;
 uniform mat4 uSunViewProj;
 uniform vec3 uCameraPos;
+uniform int uProbeLit;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uReflection;
@@ -73,7 +76,12 @@ void main() {
   vSunClip = uSunViewProj * world;
   vec3 toEye = uCameraPos - world.xyz;
   float dist = length(toEye);
-  vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + localLights(world.xyz, n);
+  vec3 local;
+  if (uProbeLit == 1)
+    local = aProbeColor.rgb * clamp(dot(n, aProbeDirection.xyz) * 0.8 + 0.2, 0.0, 1.0);
+  else
+    local = localLights(world.xyz, n);
+  vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + local;
   // A faint sky sheen at grazing angles gives shapes an edge against the dark.
   float grazing = 1.0 - abs(dot(n, toEye / max(dist, 1e-4)));
   vSheen = uSkyAmbient * (grazing * grazing * grazing * 0.35 * uReflection);
@@ -268,9 +276,9 @@ ScenePass::GpuMesh* ScenePass::meshFor(const std::shared_ptr<Mesh>& mesh) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  for (int c = 0; c < 4; ++c) {
-    glEnableVertexAttribArray(4 + c);
-    glVertexAttribDivisor(4 + c, 1);
+  for (GLuint a = 4; a < 10; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
   }
 
   std::vector<glm::vec3> corners;
@@ -311,13 +319,18 @@ void ScenePass::release(GpuMesh& m) {
   glDeleteBuffers(1, &m.shadowIbo);
 }
 
-void ScenePass::bindInstances(GLuint vao, size_t firstInstance) {
+void ScenePass::bindInstances(GLuint vao, size_t firstInstance, bool withProbes) {
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const size_t base = firstInstance * sizeof(DrawInstance);
   for (int c = 0; c < 4; ++c)
     glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                           reinterpret_cast<void*>(base + sizeof(glm::vec4) * static_cast<size_t>(c)));
+  if (!withProbes) return;
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                        reinterpret_cast<void*>(base + offsetof(DrawInstance, probeColor)));
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                        reinterpret_cast<void*>(base + offsetof(DrawInstance, probeDirection)));
 }
 
 void ScenePass::uploadInstances(const DrawList& list) {
@@ -378,7 +391,7 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
     const DrawBatch& b = list.batches[i];
     if (!b.castShadows || b.material->unlit) continue;
     GpuMesh* m = meshFor(b.mesh);
-    bindInstances(m->shadowVao, batchStart_[i]);
+    bindInstances(m->shadowVao, batchStart_[i], false);
     glDrawElementsInstanced(GL_TRIANGLES, m->shadowIndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instances.size()));
     ++drawCalls;
@@ -467,7 +480,8 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
       glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
     }
     GpuMesh* m = meshFor(b.mesh);
-    bindInstances(m->vao, batchStart_[i]);
+    lit_.set("uProbeLit", b.probeLit ? 1 : 0);
+    bindInstances(m->vao, batchStart_[i], true);
     glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(b.instances.size()));
     ++drawCalls;

@@ -55,7 +55,7 @@ class ScenePass {
     GLuint id = 0;
   };
   GpuMesh* meshFor(const std::shared_ptr<Mesh>& mesh);
-  void bindInstances(GLuint vao, size_t firstInstance);
+  void bindInstances(GLuint vao, size_t firstInstance, bool withProbes);
   void release(GpuMesh& m);
   void uploadInstances(const DrawList& list);
   void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, int& drawCalls);
