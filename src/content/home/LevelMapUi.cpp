@@ -1,6 +1,7 @@
 #include "content/home/LevelMapUi.h"
 
 #include "content/LevelData.h"
+#include "content/home/HomeUi.h"
 #include "game/menus/Level_Menu.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -58,13 +59,11 @@ namespace {
 
 using game::Level_Menu;
 
-const Color kPanel{0.08f, 0.08f, 0.1f, 0.92f};
+namespace style = home::style;
 const Color kWell{0.04f, 0.04f, 0.05f, 0.9f};
-const Color kAccent{0.75f, 0.2f, 0.15f, 1};
-const Color kQuiet{0.24f, 0.24f, 0.28f, 1};
 const Color kLocked{0.17f, 0.17f, 0.2f, 1};
-const Color kWhite{1, 1, 1, 1};
-const Color kGrey{0.7f, 0.7f, 0.74f, 1};
+
+using home::element;
 
 std::shared_ptr<Sprite> roundSprite(const std::string& name, Color color, float radius) {
   auto s = Sprite::make(name, color);
@@ -72,57 +71,31 @@ std::shared_ptr<Sprite> roundSprite(const std::string& name, Color color, float 
   return s;
 }
 
-GameObject& element(World& world, GameObject& parent, const std::string& name, glm::vec2 anchor,
-                    glm::vec2 offset, glm::vec2 size) {
-  GameObject& g = world.createObject(name, &parent);
-  auto* rect = g.addComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->anchoredPosition = offset;
-  rect->sizeDelta = size;
-  return g;
-}
-
 Text& label(World& world, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
-            glm::vec2 size, const std::string& text, int fontSize, FontStyle style = FontStyle::Normal,
-            Color color = kWhite) {
-  auto* t = element(world, parent, name, anchor, offset, size).addComponent<Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->fontStyle = style;
-  t->color = color;
-  return *t;
+            glm::vec2 size, const std::string& text, int fontSize, FontStyle fontStyle = FontStyle::Normal,
+            Color color = style::kText) {
+  Text& t =
+      home::label(world, parent, name, anchor, offset, size, text, fontSize, TextAnchor::MiddleCenter, color);
+  t.fontStyle = fontStyle;
+  return t;
 }
 
-Image& picture(GameObject& g, std::shared_ptr<Sprite> sprite, Color tint = kWhite) {
+Image& picture(GameObject& g, std::shared_ptr<Sprite> sprite, Color tint = {1, 1, 1, 1}) {
   auto* img = g.addComponent<Image>();
   img->sprite = std::move(sprite);
   img->color = tint;
   return *img;
 }
 
-// A button bound to an operation of the map, with a caption.
-Button& button(World& world, GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 offset,
-               glm::vec2 size, const std::string& caption, std::shared_ptr<Sprite> look, Level_Menu& map,
-               const std::string& method, Value argument = {}) {
-  GameObject& g = element(world, parent, name, anchor, offset, size);
-  picture(g, std::move(look));
-  auto* b = g.addComponent<Button>();
-  b->onClickCalls.push_back(PersistentCall{&map, method, std::move(argument), {}});
-  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, size, caption, 22, FontStyle::Bold);
-  return *b;
-}
-
 struct Looks {
-  std::shared_ptr<Sprite> quiet = roundSprite("MapButton", kQuiet, 10);
-  std::shared_ptr<Sprite> accent = roundSprite("MapAccentButton", kAccent, 10);
-  std::shared_ptr<Sprite> panel = roundSprite("MapPanel", kWhite, 14);
+  std::shared_ptr<Sprite> panel = roundSprite("MapPanel", {1, 1, 1, 1}, 14);
 };
 
 // The full map: a hundred level objects in a ten by ten grid on the
 // background, each taking the number label the map clones onto it.
 void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks) {
   label(world, root, "MapTitle", {0.28f, 0.5f}, {0, 212}, {470, 30}, "ALL LEVELS", 18, FontStyle::Bold,
-        kGrey);
+        style::kMuted);
   GameObject& bg = element(world, root, "BgImgRef", {0.28f, 0.5f}, {0, 0}, {470, 380});
   picture(bg, looks.panel, kWell).raycastTarget = false;
   map.BgImgRef = &bg.transform();
@@ -132,7 +105,7 @@ void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks
   auto* number = numberTemplate.addComponent<Text>();
   number->fontSize = 15;
   number->fontStyle = FontStyle::Bold;
-  number->color = kWhite;
+  number->color = style::kText;
   map.Level_Number_Text = number;
 
   constexpr int kLevels = Level_Menu::kPageCount * Level_Menu::kLevelsPerPage;
@@ -153,7 +126,7 @@ void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks
 // The paged view: ten buttons renumbered for the page shown, with Previous
 // and Next under them.
 void pages(World& world, GameObject& root, Level_Menu& map, const Looks& looks) {
-  GameObject& grid = element(world, root, "NewLevels", {0.74f, 0.5f}, {0, 95}, {500, 170});
+  GameObject& grid = element(world, root, "NewLevels", {0.74f, 0.5f}, {0, 80}, {500, 170});
   for (int i = 0; i < Level_Menu::kLevelsPerPage; ++i) {
     const float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
     GameObject& page = element(world, grid, "Page" + std::to_string(i + 1), {0.5f, 0.5f},
@@ -163,11 +136,11 @@ void pages(World& world, GameObject& root, Level_Menu& map, const Looks& looks) 
     label(world, page, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 74}, "LEVEL", 17, FontStyle::Bold);
     map.NewLevels.push_back(&page);
   }
-  map.Prev_Btn = &button(world, root, "Prev_Btn", {0.74f, 0.5f}, {-110, -22}, {170, 50}, "PREVIOUS",
-                         looks.quiet, map, "PREVIOUS")
+  map.Prev_Btn = &home::button(world, root, "Prev_Btn", {0.74f, 0.5f}, {-110, -40}, {170, 50}, "PREVIOUS",
+                               map, "PREVIOUS")
                       .gameObject();
   map.Next_Btn =
-      &button(world, root, "Next_Btn", {0.74f, 0.5f}, {110, -22}, {170, 50}, "NEXT", looks.quiet, map, "NEXT")
+      &home::button(world, root, "Next_Btn", {0.74f, 0.5f}, {110, -40}, {170, 50}, "NEXT", map, "NEXT")
            .gameObject();
 }
 
@@ -188,20 +161,21 @@ void offers(World& world, GameObject& root, Level_Menu& map, const Looks& looks)
   for (int i = 0; i < 3; ++i) {
     const Offer& o = list[i];
     GameObject& slot = element(world, row, o.name, {0.5f, 0.5f}, {(i - 1) * 160.f, 0}, {150, 120});
-    label(world, slot, "Caption", {0.5f, 1}, {0, -14}, {150, 24}, o.caption, 16, FontStyle::Bold, kGrey);
-    picture(element(world, slot, "Icon", {0.5f, 0.5f}, {-30, 4}, {38, 38}), o.icon).raycastTarget = false;
-    Text& count =
-        label(world, slot, "Count", {0.5f, 0.5f}, {22, 4}, {60, 38}, o.count ? "0" : "", 26, FontStyle::Bold);
-    if (o.count) *o.count = &count;
-    button(world, slot, "Buy", {0.5f, 0}, {0, 22}, {110, 34}, "BUY", looks.accent, map,
-           "mapItempurchaseClick", Value{i + 1});
+    label(world, slot, "Caption", {0.5f, 1}, {0, -14}, {150, 24}, o.caption, 16, FontStyle::Bold,
+          style::kMuted);
+    const float iconX = o.count ? -30.f : 0.f;
+    picture(element(world, slot, "Icon", {0.5f, 0.5f}, {iconX, 4}, {38, 38}), o.icon).raycastTarget = false;
+    if (o.count)
+      *o.count = &label(world, slot, "Count", {0.5f, 0.5f}, {22, 4}, {60, 38}, "0", 26, FontStyle::Bold);
+    home::button(world, slot, "Buy", {0.5f, 0}, {0, 22}, {110, 34}, "BUY", map, "mapItempurchaseClick",
+                 Value{i + 1}, style::kAccent, 18);
   }
 }
 
 // The purchase popup: title, picture, description, quantity and price.
 void purchasePopup(World& world, GameObject& host, Level_Menu& map, const Looks& looks) {
   GameObject& popup = element(world, host, "ItemPurchase", {0.5f, 0.5f}, {0, 0}, {540, 330});
-  picture(popup, looks.panel, kPanel);
+  picture(popup, looks.panel, style::kPanel);
   GameObject& title = element(world, popup, "titleImg", {0.5f, 1}, {0, -40}, {500, 56});
   map.titleImg = &picture(title, map.bombTxt);
   map.titleImg->raycastTarget = false;
@@ -211,18 +185,20 @@ void purchasePopup(World& world, GameObject& host, Level_Menu& map, const Looks&
   map.itemMainImg->raycastTarget = false;
   map.DscriText = &label(world, popup, "DscriText", {0.5f, 0.5f}, {70, 45}, {320, 60}, "", 20);
 
-  button(world, popup, "Minus", {0.5f, 0.5f}, {-20, -20}, {50, 46}, "-", looks.quiet, map, "minusButton");
+  home::button(world, popup, "Minus", {0.5f, 0.5f}, {-20, -20}, {50, 46}, "-", map, "minusButton");
   map.CounterText =
       &label(world, popup, "CounterText", {0.5f, 0.5f}, {50, -20}, {70, 46}, "1", 26, FontStyle::Bold);
-  button(world, popup, "Plus", {0.5f, 0.5f}, {120, -20}, {50, 46}, "+", looks.quiet, map, "plusButton");
-  label(world, popup, "CoinLabel", {0.5f, 0.5f}, {-10, -78}, {120, 36}, "COINS", 18, FontStyle::Bold, kGrey);
+  home::button(world, popup, "Plus", {0.5f, 0.5f}, {120, -20}, {50, 46}, "+", map, "plusButton");
+  label(world, popup, "CoinLabel", {0.5f, 0.5f}, {-10, -78}, {120, 36}, "COINS", 18, FontStyle::Bold,
+        style::kMuted);
   map.Coin_Text =
       &label(world, popup, "Coin_Text", {0.5f, 0.5f}, {110, -78}, {140, 36}, "0", 26, FontStyle::Bold);
-  button(world, popup, "Buy", {0.5f, 0}, {0, 40}, {200, 50}, "BUY", looks.accent, map, "PopupUpgeradeClick");
+  home::button(world, popup, "Buy", {0.5f, 0}, {0, 40}, {200, 50}, "BUY", map, "PopupUpgeradeClick", {},
+               style::kAccent, 24);
 }
 
 void designerAssets(Level_Menu& map) {
-  map.Level_ON = roundSprite("Level_ON", kAccent, 8);
+  map.Level_ON = roundSprite("Level_ON", style::kAccent, 8);
   map.Level_OFF = roundSprite("Level_OFF", kLocked, 8);
   map.bombMain = roundSprite("bombMain", {0.36f, 0.45f, 0.22f, 1}, 40);
   map.healthMain = roundSprite("healthMain", {0.9f, 0.9f, 0.92f, 1}, 16);
@@ -242,7 +218,7 @@ GameObject& build(World& world, GameObject& parent, GameObject* purchaseHost) {
   designerAssets(*map);
   const Looks looks;
 
-  map->CurrentLevelText = &label(world, root, "CurrentLevelText", {0.74f, 1}, {0, -60}, {420, 44},
+  map->CurrentLevelText = &label(world, root, "CurrentLevelText", {0.74f, 1}, {0, -30}, {420, 44},
                                  "LEVEL: ", 32, FontStyle::Bold);
   fullMap(world, root, *map, looks);
   pages(world, root, *map, looks);
