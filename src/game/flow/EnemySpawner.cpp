@@ -132,7 +132,10 @@ void EnemySpawner::SpawnEnemy() {
   else if (!zombieTemplate)
     gf::Log::error("EnemySpawner: no zombie template in enemies; no wave");
   else if (number) {
-    for (const gf::ObjRef& pointRef : Enemy_Spawn_Pos[Player_Pos_Number].Enemy_Spawn_Pos) {
+    // A copy: creating a zombie runs its components' code, which must not be
+    // able to pull the list out from under this loop.
+    const std::vector<gf::ObjRef> points = Enemy_Spawn_Pos[Player_Pos_Number].Enemy_Spawn_Pos;
+    for (const gf::ObjRef& pointRef : points) {
       gf::GameObject* point = pointRef.get();
       if (!point) {
         gf::Log::errorf("EnemySpawner: spawn group {} holds an empty spawn point", Player_Pos_Number);

@@ -44,8 +44,8 @@ void LevelSystem::GiveExp(int amount) {
 }
 
 void LevelSystem::CheckLevelUp() {
-  // requireExp only grows, so a positive threshold keeps this finite.
-  while (requireExp > 0 && exp >= requireExp) {
+  // Ends for any starting threshold: it rises by 30 on every pass.
+  while (exp >= requireExp) {
     exp -= requireExp;
     requireExp += 30;
     level += 1;
