@@ -223,7 +223,7 @@ void Button_Controllers::OpenSelectLevel() {
   Button_Click_Sound();
   isSelectLevelOpen = true;
   if (Level_Menu* map = Level_Menu::instance.get())
-    setField(*map, "Counters", Value(1));
+    map->Counters = 1;
   else
     Log::error("Button_Controllers: no Level_Menu in the scene; the purchase quantity is not reset");
   animatePanel(SelectLevel.get(), 1, 1);

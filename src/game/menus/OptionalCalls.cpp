@@ -28,18 +28,4 @@ bool callOperation(Component& target, const std::string& op, const std::vector<V
   return true;
 }
 
-bool setField(Component& target, const std::string& field, const Value& value) {
-  const TypeInfo& type = target.type();
-  const FieldInfo* info = type.findField(field);
-  if (!info) {
-    Log::errorf("{} has no field {}", type.name, field);
-    return false;
-  }
-  if (!info->set(&target, value)) {
-    Log::errorf("{}.{} does not take that value", type.name, field);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace gf::game

@@ -22,7 +22,4 @@ Component* findComponentNamed(const World& world, const std::string& typeName);
 // Calls the reflected operation; false (logged) when it does not exist or fails.
 bool callOperation(Component& target, const std::string& op, const std::vector<Value>& args, Value& result);
 
-// Sets the reflected field or property; false (logged) when it does not exist or refuses the value.
-bool setField(Component& target, const std::string& field, const Value& value);
-
 }  // namespace gf::game
