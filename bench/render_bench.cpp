@@ -83,10 +83,10 @@ struct CrowdScene {
     l->shadows = true;
 
     gf::meshes::HeightField f;
-    f.columns = f.rows = 81;
-    f.cellSize = 1.5f;
+    f.columns = f.rows = 61;
+    f.cellSize = 2;
     for (int z = 0; z < f.rows; ++z)
-      for (int x = 0; x < f.columns; ++x) f.heights.push_back(ground(x * 1.5f - 60, z * 1.5f - 60));
+      for (int x = 0; x < f.columns; ++x) f.heights.push_back(ground(x * 2.f - 60, z * 2.f - 60));
     gf::GameObject& terrain = world.createObject("Terrain");
     terrain.transform().localPosition = {-60, 0, -60};
     auto* tr = terrain.addComponent<gf::MeshRenderer>();

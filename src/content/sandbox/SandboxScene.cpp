@@ -80,7 +80,7 @@ GameObject& meshObject(World& world, const std::string& name, std::shared_ptr<Me
 
 void buildTerrain(World& world) {
   meshes::HeightField field;
-  field.cellSize = 1.5f;
+  field.cellSize = 2;
   field.columns = field.rows = static_cast<int>(2 * kHalfExtent / field.cellSize) + 1;
   field.heights.resize(static_cast<size_t>(field.columns) * field.rows);
   for (int z = 0; z < field.rows; ++z)
