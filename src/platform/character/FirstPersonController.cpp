@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace gf {
 
@@ -36,6 +37,11 @@ float signedAngle180(float degrees) {
 
 glm::vec3 onPlane(const glm::vec3& v, const glm::vec3& normal) {
   return v - normal * glm::dot(v, normal);
+}
+
+// Degrees between the ground's normal and straight up.
+float slopeAngle(const glm::vec3& normal) {
+  return glm::degrees(std::acos(std::clamp(glm::dot(normal, kUp), -1.f, 1.f)));
 }
 
 }  // namespace
@@ -128,65 +134,72 @@ void FirstPersonController::fixedUpdate() {
   jumpRequested_ = false;
 }
 
-void FirstPersonController::checkGround() {
-  previouslyGrounded_ = m_IsGrounded;
-  m_IsGrounded = false;
-  groundNormal_ = kUp;
+struct FirstPersonController::GroundHits {
+  std::optional<RaycastHit> nearest;  // gap below the capsule in `distance`
+  std::optional<RaycastHit> middle;   // straight under the capsule's axis
+};
+
+FirstPersonController::GroundHits FirstPersonController::groundBelow(float depth) const {
+  GroundHits out;
   CapsuleCollider* capsule = m_Capsule.get();
   auto* physics = world().service<PhysicsWorld>();
-  if (!capsule || !physics) return;
+  if (!capsule || !physics) return out;
 
   // Rays from inside the lower cap (so the capsule itself is never hit): one
-  // down the middle, four near the rim so an edge underfoot still holds.
+  // down the middle, four near the rim so an edge or a crest underfoot still
+  // counts.
   const Transform& t = capsule->transform();
   const float scale = t.lossyScale().y;
   const float radius = capsule->radius * scale;
   const float bottomCap = std::max(capsule->height * 0.5f * scale - radius, 0.f);
   const glm::vec3 centre = t.transformPoint(capsule->center) - kUp * bottomCap;
-  const float reach = radius + groundCheckDistance;
   const float rim = radius * 0.7f;
   const glm::vec3 offsets[] = {{0, 0, 0}, {rim, 0, 0}, {-rim, 0, 0}, {0, 0, rim}, {0, 0, -rim}};
   const Rigidbody* self = body_.get();
-  float nearest = std::numeric_limits<float>::max();
   for (const glm::vec3& o : offsets) {
-    // A rim ray starts higher by the cap's curvature so it ends the same
-    // distance below the capsule's surface as the middle one.
-    const float drop = radius - std::sqrt(std::max(radius * radius - glm::dot(o, o), 0.f));
+    // A rim ray starts higher above the surface by the cap's curvature, so
+    // it reaches that much further to end as deep below the capsule.
+    const float rise = radius - std::sqrt(std::max(radius * radius - glm::dot(o, o), 0.f));
     RaycastHit hit;
-    if (!physics->raycast(centre + o, -kUp, reach - drop, hit)) continue;
+    if (!physics->raycast(centre + o, -kUp, radius - rise + depth, hit)) continue;
     if (self && hit.rigidbody == self) continue;
-    if (hit.distance < nearest) {
-      nearest = hit.distance;
-      groundNormal_ = hit.normal;
-      m_IsGrounded = true;
-    }
+    hit.distance -= radius - rise;
+    if (o == glm::vec3(0)) out.middle = hit;
+    if (!out.nearest || hit.distance < out.nearest->distance) out.nearest = hit;
   }
+  return out;
+}
+
+void FirstPersonController::checkGround() {
+  previouslyGrounded_ = m_IsGrounded;
+  const GroundHits ground = groundBelow(groundCheckDistance);
+  m_IsGrounded = ground.nearest.has_value();
+  groundNormal_ = m_IsGrounded ? ground.nearest->normal : kUp;
   if (!previouslyGrounded_ && m_IsGrounded && m_Jumping) m_Jumping = false;
 }
 
 float FirstPersonController::slopeFactor() const {
   if (!m_IsGrounded) return 1;
-  const float angle = glm::degrees(std::acos(std::clamp(glm::dot(groundNormal_, kUp), -1.f, 1.f)));
   const float fadeStart = slopeLimit - kSlopeFade;
+  const float angle = slopeAngle(groundNormal_);
   if (angle <= fadeStart) return 1;
   if (angle >= slopeLimit) return 0;
   return (slopeLimit - angle) / kSlopeFade;
 }
 
 void FirstPersonController::stickToGround(Rigidbody& body) {
-  CapsuleCollider* capsule = m_Capsule.get();
-  auto* physics = world().service<PhysicsWorld>();
-  if (!capsule || !physics) return;
-  const Transform& t = capsule->transform();
-  const float scale = t.lossyScale().y;
-  const float radius = capsule->radius * scale;
-  const float bottomCap = std::max(capsule->height * 0.5f * scale - radius, 0.f);
-  const glm::vec3 centre = t.transformPoint(capsule->center) - kUp * bottomCap;
-  RaycastHit hit;
-  if (!physics->raycast(centre, -kUp, radius + stickToGroundDistance, hit)) return;
-  if (hit.rigidbody == &body) return;
-  const float angle = glm::degrees(std::acos(std::clamp(glm::dot(hit.normal, kUp), -1.f, 1.f)));
-  if (angle < slopeLimit) body.velocity = onPlane(body.velocity, hit.normal);
+  // The body is set down on the nearest ground below and goes on along the
+  // ground under its middle, never upwards: off a crest it keeps level
+  // instead of flying on up the slope it left, and over the top of a slope
+  // going down it follows the slope instead of sailing out over it.
+  const GroundHits ground = groundBelow(stickToGroundDistance);
+  if (!ground.nearest) return;
+  const RaycastHit& under = ground.middle ? *ground.middle : *ground.nearest;
+  if (slopeAngle(under.normal) >= slopeLimit) return;
+  glm::vec3 v = onPlane(body.velocity, under.normal);
+  v.y = std::min(v.y, 0.f);
+  body.velocity = v;
+  if (ground.nearest->distance > 0) transform().translate(-kUp * ground.nearest->distance);
 }
 
 void FirstPersonController::reflect(ClassBuilder<FirstPersonController>& c) {

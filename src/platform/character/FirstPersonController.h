@@ -99,6 +99,9 @@ class FirstPersonController : public Component {
  private:
   bool mayAct() const;
   void look();
+  // Ground under the capsule no deeper than `depth` below it.
+  struct GroundHits;
+  GroundHits groundBelow(float depth) const;
   void checkGround();
   float slopeFactor() const;
   void stickToGround(Rigidbody& body);
