@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -304,6 +305,30 @@ void UiPass::drawElement(const GameObject& g, const UiService& ui, float canvasS
     knob.max = {kx + k, cy + k};
     knob.radius = k;
     knob.color = glm::vec4(0.93f, 0.93f, 0.95f, 1) * glm::vec4(dim, dim, dim, 1);
+    add(knob);
+  }
+  if (const auto* bar = g.getComponent<Scrollbar>(); bar && bar->isActiveAndEnabled()) {
+    // Along the longer side: bottom to top when tall, left to right when wide.
+    const glm::vec2 size = rect.size();
+    const bool vertical = size.y > size.x;
+    const float length = vertical ? size.y : size.x;
+    const float handle = std::clamp(bar->size(), 0.05f, 1.f) * length;
+    const float start = std::clamp(bar->value(), 0.f, 1.f) * (length - handle);
+    Quad track;
+    track.min = rect.min;
+    track.max = rect.max;
+    track.color = kTrack;
+    track.radius = std::min(size.x, size.y) * 0.5f;
+    add(track);
+    Quad knob = track;
+    knob.color = kAccent * glm::vec4(1, 1, 1, bar->interactable ? 1.f : 0.5f);
+    if (vertical) {
+      knob.min.y = rect.min.y + start;
+      knob.max.y = knob.min.y + handle;
+    } else {
+      knob.min.x = rect.min.x + start;
+      knob.max.x = knob.min.x + handle;
+    }
     add(knob);
   }
   drawText(g, rect, scale);

@@ -8,6 +8,7 @@
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -183,6 +184,39 @@ TEST_F(OffscreenFrame, OpenSurfacesShowTheirFrontAndHideTheirBack) {
   frame();
   c = at(kWidth / 2, kHeight * 3 / 4);
   EXPECT_LT(c.r, 150) << "the plane's back face was drawn";
+}
+
+TEST_F(OffscreenFrame, RadialFillSweepsClockwiseFromTwelve) {
+  GameObject& canvas = world.createObject("UI");
+  canvas.addComponent<RectTransform>();
+  canvas.addComponent<Canvas>();
+  GameObject& ring = world.createObject("Ring", &canvas);
+  ring.addComponent<RectTransform>()->sizeDelta = {160, 160};
+  auto* image = ring.addComponent<Image>();
+  image->color = {0, 1, 0, 1};
+  image->imageType = ImageType::Filled;
+  image->fillMethod = FillMethod::Radial360;
+  image->setFillAmount(0.25f);
+  frame();
+  const int cx = kWidth / 2, cy = kHeight / 2;
+  EXPECT_GT(at(cx + 30, cy - 30).g, 200);  // upper right: the first quarter
+  EXPECT_LT(at(cx - 30, cy - 30).g, 100);  // upper left: the last quarter
+  EXPECT_LT(at(cx + 30, cy + 30).g, 100);  // lower right: the second quarter
+}
+
+TEST_F(OffscreenFrame, ButtonsLookDimmerWhenNotInteractable) {
+  GameObject& canvas = world.createObject("UI");
+  canvas.addComponent<RectTransform>();
+  canvas.addComponent<Canvas>();
+  GameObject& g = world.createObject("Button", &canvas);
+  g.addComponent<RectTransform>()->sizeDelta = {200, 80};
+  g.addComponent<Image>()->color = {1, 1, 1, 1};
+  auto* button = g.addComponent<Button>();
+  frame();
+  const int normal = at(kWidth / 2, kHeight / 2).luma();
+  button->interactable = false;
+  frame();
+  EXPECT_LT(at(kWidth / 2, kHeight / 2).luma(), normal - 30);
 }
 
 TEST_F(OffscreenFrame, WithoutACameraTheFrameIsDarkAndNothingFails) {
