@@ -36,7 +36,11 @@ void Level_Controller::awake() {
 
 std::optional<int> Level_Controller::zombieNumberFor(int level) const {
   if (level >= 1 && level <= static_cast<int>(Zombie_Numbers.size())) return Zombie_Numbers[level - 1];
-  gf::Log::errorf("Level_Controller: Zombie_Numbers has no entry for level {}", level);
+  // Asked every frame by the spawner: say it once per level, not sixty times a second.
+  if (level != reportedMissingLevel_) {
+    reportedMissingLevel_ = level;
+    gf::Log::errorf("Level_Controller: Zombie_Numbers has no entry for level {}", level);
+  }
   return std::nullopt;
 }
 

@@ -51,6 +51,7 @@ class Level_Controller : public gf::Component {
   void complete();
   void returnHome();
   bool reportedMissingContext_ = false;
+  mutable std::optional<int> reportedMissingLevel_;
 };
 
 // Shows the interstitial advert through the scene's ad controller, if any.

@@ -75,4 +75,13 @@ TEST_F(CompletionCheck, MissingKillTargetEntryIsReportedNotRead) {
   EXPECT_GE(gf::Log::count("Zombie_Numbers has no entry for level 3"), 1);
 }
 
+TEST_F(CompletionCheck, ALevelBeyondTheTableIsReportedOnceNotEveryFrame) {
+  // Next_level_btn on the last level of the table selects one past it.
+  DDOL::Inst->Selected_Level = 3;
+  spawner->WaitForMatchStart = true;
+  fw.run(5.f);  // two seconds of frames past the level's three-second pause
+  EXPECT_EQ(gf::Log::count("Zombie_Numbers has no entry for level 3"), 1);
+  EXPECT_EQ(spawner->counter, 0);
+}
+
 }  // namespace
