@@ -113,6 +113,35 @@ TEST_F(AudioPlayers, MusicRestartsWhenItsLengthHasPassedInRealTime) {
   EXPECT_EQ(p.BGAudio->clip, p.BG[0]);
 }
 
+struct LoopCase {
+  int clipID;
+  bool loops;
+};
+
+class MusicClips : public AudioPlayers, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(MusicClips, OnlyTheFirstThreeLoop) {
+  const LoopCase c = GetParam();
+  Sound_Manager& p = player();
+  p.BG = {tone("music", 1.0), tone("calm", 1.0), tone("tense", 1.0), tone("sting", 1.0)};
+  steps(1);
+  p.PlayBG(c.clipID);
+  EXPECT_EQ(p.BGAudio->clip, p.BG[size_t(c.clipID)]);
+  steps(7);
+  EXPECT_TRUE(p.BGAudio->isPlaying());
+  steps(4);  // half a second past the clip's end
+  EXPECT_EQ(p.BGAudio->isPlaying(), c.loops);
+  steps(16);
+  EXPECT_EQ(p.BGAudio->isPlaying(), c.loops);
+  if (c.loops) {
+    EXPECT_FLOAT_EQ(p.BGAudio->time(), 0.375f);  // 3.375 s after the start
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Background, MusicClips,
+                         ::testing::Values(LoopCase{0, true}, LoopCase{1, true}, LoopCase{2, true},
+                                           LoopCase{3, false}));
+
 TEST_F(AudioPlayers, PlayingTheMusicAgainRestartsItAndReplacesTheTimer) {
   Sound_Manager& p = player();
   steps(1);
