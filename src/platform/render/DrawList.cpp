@@ -62,6 +62,7 @@ void DrawList::clear() {
   lights.clear();
   hasSun = false;
   instanceCount = 0;
+  visibleInstanceCount = 0;
 }
 
 DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
@@ -80,7 +81,39 @@ DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shar
   return batches.back();
 }
 
-void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t maxLights) {
+void DrawList::cull(const glm::mat4& vp) {
+  // The frustum's planes from the matrix's rows (Gribb and Hartmann).
+  glm::vec4 planes[6];
+  const glm::mat4 t = glm::transpose(vp);
+  planes[0] = t[3] + t[0];
+  planes[1] = t[3] - t[0];
+  planes[2] = t[3] + t[1];
+  planes[3] = t[3] - t[1];
+  planes[4] = t[3] + t[2];
+  planes[5] = t[3] - t[2];
+  for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-8f);
+  visibleInstanceCount = 0;
+  for (DrawBatch& b : batches) {
+    const glm::vec3 centre = (b.mesh->boundsMin() + b.mesh->boundsMax()) * 0.5f;
+    const float radius = glm::length(b.mesh->boundsMax() - b.mesh->boundsMin()) * 0.5f;
+    auto inside = [&](const DrawInstance& inst) {
+      const glm::vec3 c(inst.model * glm::vec4(centre, 1));
+      const float scale =
+          std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
+                    glm::length(glm::vec3(inst.model[2]))});
+      const float r = radius * scale;
+      for (const glm::vec4& p : planes)
+        if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
+      return true;
+    };
+    auto split = std::stable_partition(b.instances.begin(), b.instances.end(), inside);
+    b.visibleCount = static_cast<size_t>(split - b.instances.begin());
+    visibleInstanceCount += static_cast<int>(b.visibleCount);
+  }
+}
+
+void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t maxLights,
+                     const glm::mat4* viewProjection) {
   clear();
   for (Component* c : world.liveComponents(Light::staticType())) {
     auto* l = static_cast<Light*>(c);
@@ -144,6 +177,12 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
   }
 
   computeProbes();
+  if (viewProjection) {
+    cull(*viewProjection);
+  } else {
+    for (DrawBatch& b : batches) b.visibleCount = b.instances.size();
+    visibleInstanceCount = instanceCount;
+  }
 }
 
 }  // namespace gf

@@ -32,7 +32,10 @@ struct DrawBatch {
   // Lit from per-instance light probes instead of per vertex (meshes small
   // enough that one sample of each light looks the same).
   bool probeLit = false;
+  // Instances inside the camera's view come first; the main pass draws
+  // those, the shadow pass all of them.
   std::vector<DrawInstance> instances;
+  size_t visibleCount = 0;
 };
 
 struct LightItem {
@@ -55,11 +58,16 @@ struct DrawList {
   int instanceCount = 0;
 
   void clear();
-  // Gathers mesh and model renderers and lights of the live scene.
-  void build(const World& world, const glm::vec3& cameraPosition, size_t maxLights);
+  // Gathers mesh and model renderers and lights of the live scene. With a
+  // view-projection matrix, instances outside its frustum go to the back of
+  // their batch (still there for shadows).
+  void build(const World& world, const glm::vec3& cameraPosition, size_t maxLights,
+             const glm::mat4* viewProjection = nullptr);
+  int visibleInstanceCount = 0;
 
  private:
   void computeProbes();
+  void cull(const glm::mat4& viewProjection);
   DrawBatch& batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                       bool castShadows);
   std::unordered_map<uint64_t, size_t> index_;

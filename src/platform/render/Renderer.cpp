@@ -63,7 +63,8 @@ void Renderer::Impl::renderFrame(World& world) {
     view.width = width;
     view.height = height;
     const auto buildStart = Clock::now();
-    list.build(world, view.cameraPosition, ScenePass::kMaxLights);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    list.build(world, view.cameraPosition, ScenePass::kMaxLights, &viewProjection);
     stats.buildMs = std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count();
     stats.instances = list.instanceCount;
     stats.lights = static_cast<int>(list.lights.size()) + (list.hasSun ? 1 : 0);

@@ -479,11 +479,12 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
       lit_.set("uHasTexture", mat.texture ? 1 : 0);
       glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
     }
+    if (b.visibleCount == 0) continue;
     GpuMesh* m = meshFor(b.mesh);
     lit_.set("uProbeLit", b.probeLit ? 1 : 0);
     bindInstances(m->vao, batchStart_[i], true);
     glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(b.instances.size()));
+                            static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size())));
     ++drawCalls;
   }
   // The sky last, only where nothing was drawn (it sits on the far plane), so

@@ -1,0 +1,92 @@
+#include "platform/render/DrawList.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace gf {
+namespace {
+
+class DrawListTest : public testing::Test {
+ protected:
+  MeshRenderer& box(glm::vec3 at) {
+    GameObject& g = world.createObject("Box");
+    g.transform().localPosition = at;
+    auto* r = g.addComponent<MeshRenderer>();
+    r->mesh = mesh;
+    return *r;
+  }
+  Light& light(glm::vec3 at, float range) {
+    GameObject& g = world.createObject("Light");
+    g.transform().localPosition = at;
+    auto* l = g.addComponent<Light>();
+    l->range = range;
+    return *l;
+  }
+  World world;
+  std::shared_ptr<Mesh> mesh = meshes::box({1, 1, 1});
+  DrawList list;
+};
+
+TEST_F(DrawListTest, OneBatchPerMeshAndMaterialWithEveryInstance) {
+  for (int i = 0; i < 5; ++i) box({static_cast<float>(i), 0, 0});
+  box({0, 0, 0}).material = std::make_shared<Material>("other");
+  box({0, 0, 0}).setEnabled(false);
+  list.build(world, {0, 0, 0}, 16);
+  ASSERT_EQ(list.batches.size(), 2u);
+  EXPECT_EQ(list.batches[0].instances.size(), 5u);
+  EXPECT_EQ(list.batches[1].instances.size(), 1u);
+  EXPECT_EQ(list.instanceCount, 6);
+}
+
+TEST_F(DrawListTest, InstancesOutOfViewGoBehindTheVisibleOnes) {
+  box({0, 0, 10});   // ahead
+  box({0, 0, -10});  // behind the camera
+  box({0, 0, 20});   // ahead
+  // Looking down +Z from the origin, as Camera::view() sets it up.
+  const glm::mat4 view = glm::scale(glm::mat4(1), {1, 1, -1});
+  const glm::mat4 vp = glm::perspective(glm::radians(60.f), 1.f, 0.1f, 100.f) * view;
+  list.build(world, {0, 0, 0}, 16, &vp);
+  ASSERT_EQ(list.batches.size(), 1u);
+  const DrawBatch& b = list.batches[0];
+  EXPECT_EQ(b.visibleCount, 2u);
+  EXPECT_EQ(b.instances.size(), 3u);  // all still cast shadows
+  for (size_t i = 0; i < b.visibleCount; ++i) EXPECT_GT(b.instances[i].model[3].z, 0);
+  EXPECT_LT(b.instances[2].model[3].z, 0);
+}
+
+TEST_F(DrawListTest, KeepsTheLightsNearestTheCameraAndTheShadowedSun) {
+  for (int i = 0; i < 6; ++i) light({static_cast<float>(i) * 10, 0, 0}, 2);
+  GameObject& s1 = world.createObject("Sun1");
+  s1.addComponent<Light>()->lightType = LightType::Directional;
+  GameObject& s2 = world.createObject("Sun2");
+  auto* shadowed = s2.addComponent<Light>();
+  shadowed->lightType = LightType::Directional;
+  shadowed->shadows = true;
+  list.build(world, {0, 0, 0}, 4);
+  ASSERT_EQ(list.lights.size(), 4u);
+  for (const LightItem& l : list.lights) EXPECT_LT(l.position.x, 35);
+  ASSERT_TRUE(list.hasSun);
+  EXPECT_TRUE(list.sun.shadows);
+}
+
+TEST_F(DrawListTest, ProbesSumOnlyTheLightsInRangeAndPointAtThem) {
+  box({0, 0, 0});
+  light({0, 2, 0}, 5).color = {1, 0, 0, 1};
+  light({30, 0, 0}, 5).color = {0, 1, 0, 1};  // too far to reach
+  list.build(world, {0, 0, 0}, 16);
+  const DrawInstance& inst = list.batches.at(0).instances.at(0);
+  ASSERT_TRUE(list.batches[0].probeLit);
+  EXPECT_GT(inst.probeColor.r, 0.2f);
+  EXPECT_FLOAT_EQ(inst.probeColor.g, 0);
+  EXPECT_NEAR(inst.probeDirection.y, 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace gf
