@@ -83,7 +83,7 @@ void FirstPersonController::look() {
   }
   if (Camera* c = cam.get()) {
     // Looking up is a negative turn about +X (which tips forward down).
-    const float limit = std::max(mouseLook.pitchLimit, 0.f);
+    const float limit = std::clamp(mouseLook.pitchLimit, 0.f, 90.f);  // past straight up the view flips
     pitch_ = std::clamp(pitch_ - turn.y * mouseLook.YSensitivity, -limit, limit);
     c->transform().localRotation = glm::angleAxis(glm::radians(pitch_), glm::vec3(1, 0, 0));
   }

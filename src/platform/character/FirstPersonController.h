@@ -16,9 +16,10 @@ class Camera;
 class CapsuleCollider;
 class Rigidbody;
 
-// Look speed: degrees of turn per unit of look input ("Camera" joystick,
-// already scaled by the player's look sensitivity and invert setting), and
-// how far the view may tilt up or down.
+// Look speed: degrees of turn per unit of look input in a frame (the
+// "Camera" joystick: mouse motion over the frame, or a stick's or finger's
+// deflection, already scaled by the player's look sensitivity and invert
+// setting), and how far the view may tilt up or down (at most 90 degrees).
 struct MouseLook {
   float XSensitivity = 2;
   float YSensitivity = 2;
@@ -44,8 +45,9 @@ struct MouseLook {
 //      the slope factor, while the body is slower than the target speed;
 //   3. grounded: drag 5; a requested jump zeroes the vertical speed and
 //      pushes up by jumpForce; idle and slower than 1 m/s, the body rests;
-//   4. airborne: drag 0; just off the ground without a jump, the velocity
-//      is laid along the ground below so the body follows steps and crests;
+//   4. airborne: drag 0; just off the ground without a jump, a body with
+//      ground close below is set down on it and its velocity laid along it,
+//      never upwards, so it follows steps, crests and slopes going down;
 //   5. the jump request is cleared.
 // While canAct says no, the controller does nothing at all.
 //
