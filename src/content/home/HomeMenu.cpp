@@ -1,6 +1,7 @@
 #include "content/home/HomeMenu.h"
 
 #include "content/home/HomeUi.h"
+#include "content/home/LevelMapUi.h"
 #include "game/ads/AdmobController.h"
 #include "game/menus/Button_Controllers.h"
 #include "game/menus/LifeRestore.h"
@@ -16,11 +17,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-
-#if __has_include("content/home/LevelMapUi.cpp")
-#include "content/home/LevelMapUi.h"
-#define GF_HAVE_LEVEL_MAP 1
-#endif
 
 #include <string>
 
@@ -116,6 +112,15 @@ gf::Text& note(gf::World& world, gf::GameObject& body, const std::string& name, 
                color);
 }
 
+// A large round picture at the top of a popup's content.
+void emblem(gf::World& world, gf::GameObject& body, float y, Color color, const std::string& mark) {
+  gf::GameObject& e = element(world, body, "Emblem", {0.5f, 0.5f}, {0, y}, {88, 88});
+  roundedFill(e, color, 44);
+  label(world, e, "Mark", {0.5f, 0.5f}, {0, 0}, {88, 88}, mark, 36, gf::TextAnchor::MiddleCenter,
+        {0.08f, 0.06f, 0.05f, 1})
+      .fontStyle = gf::FontStyle::Bold;
+}
+
 gf::GameObject& body(gf::GameObject& popup) {
   return *popup.children().front();
 }
@@ -123,7 +128,8 @@ gf::GameObject& body(gf::GameObject& popup) {
 void coinShop(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p = popup(world, root, "CoinShop", {560, 380}, "COIN SHOP", menu, "Close_CoinShop");
   gf::GameObject& b = body(p);
-  note(world, b, "Info", 50, "Watch a short video and earn 100 coins.");
+  emblem(world, b, 70, style::kCoin, "$");
+  note(world, b, "Info", -5, "Watch a short video and earn 100 coins.");
   if (auto* ads = world.findObjectOfType<gf::game::AdmobController>(true))
     button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {300, 64}, "WATCH VIDEO", *ads, "ShowRewardBasedVideo",
            {}, style::kAccent, 24);
@@ -146,11 +152,7 @@ void levelSelection(gf::World& world, gf::GameObject& root, Button_Controllers& 
   p.transform().localScale = {0.001f, 0, 1};
   gf::GameObject& b = body(p);
   gf::GameObject& area = element(world, b, "MapArea", {0.5f, 0.5f}, {0, 10}, {1120, 500});
-#ifdef GF_HAVE_LEVEL_MAP
   buildLevelMap(world, area);
-#else
-  note(world, area, "Info", 0, "The map opens soon.");
-#endif
   button(world, b, "Play", {1, 0}, {-130, 46}, {220, 64}, "PLAY", menu, "Start_Game", {}, style::kAccent, 30);
   menu.SelectLevel = &p;
 }
@@ -158,10 +160,13 @@ void levelSelection(gf::World& world, gf::GameObject& root, Button_Controllers& 
 void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p = popup(world, root, "Life_popup", {560, 400}, "LIVES", menu, "Close_Life_poppup");
   gf::GameObject& b = body(p);
-  note(world, b, "Info", 80, "Every level costs one life.");
-  gf::GameObject& timer = element(world, b, "RestoreLife", {0.5f, 0.5f}, {0, 20}, {360, 50});
+  note(world, b, "Info", 90, "Every level costs one life.");
+  gf::GameObject& timer = element(world, b, "RestoreLife", {0.5f, 0.5f}, {0, 10}, {400, 56});
   roundedFill(timer, style::kPlate, 12);
-  gf::Text& countdown = label(world, timer, "Timer", {0.5f, 0.5f}, {0, 0}, {340, 44}, "", 26);
+  label(world, timer, "Caption", {0, 0.5f}, {110, 0}, {190, 44}, "NEXT LIFE", 22, kLeft, style::kMuted);
+  // The countdown writes here while lives are missing.
+  gf::Text& countdown = label(world, timer, "Timer", {1, 0.5f}, {-100, 0}, {180, 44}, "FULL", 26);
+  countdown.fontStyle = gf::FontStyle::Bold;
   auto* restore = timer.addComponent<gf::game::LifeRestore>();
   restore->TimerText = &countdown;
   restore->buttonID = "RestoreLife";
@@ -212,7 +217,8 @@ void singleLife(gf::World& world, gf::GameObject& root, Button_Controllers& menu
   gf::GameObject& p =
       popup(world, root, "NewLifeShop", {560, 380}, "OUT OF LIVES", menu, "NewSingleLifePurchase_Close");
   gf::GameObject& b = body(p);
-  note(world, b, "Info", 40, "Buy one life for 500 coins.");
+  emblem(world, b, 70, style::kLife, "+1");
+  note(world, b, "Info", -5, "Buy one life for 500 coins.");
   button(world, b, "Buy", {0.5f, 0}, {0, 70}, {300, 64}, "BUY  500", menu, "BuyLifeClick", {}, style::kAccent,
          26);
   menu.NewLifeShop = &p;
@@ -239,7 +245,8 @@ void loadingScreen(gf::World& world, gf::GameObject& canvas) {
         gf::TextAnchor::MiddleCenter, style::kMuted);
   gf::GameObject& bar = element(world, screen, "Slider", {0.5f, 0}, {0, 140}, {720, 28});
   auto* slider = bar.addComponent<gf::Slider>();
-  slider->interactable = false;
+  // The bar only reports; a clear cover over the screen keeps pointers off it.
+  stretched(world, screen, "Cover").addComponent<gf::Image>()->color = {0, 0, 0, 0};
   gf::Text& text = label(world, screen, "LoadingText", {0.5f, 0}, {0, 190}, {400, 40}, "Loading...", 28);
   loader->loadingText = &text;
   loader->sliderBar = slider;

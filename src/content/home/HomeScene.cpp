@@ -1,6 +1,5 @@
 #include "content/home/HomeScene.h"
 
-#include "content/LevelData.h"
 #include "content/home/HomeBackdrop.h"
 #include "content/home/HomeMenu.h"
 #include "game/ads/AdmobController.h"
@@ -8,7 +7,6 @@
 #include "game/flow/DDOL.h"
 #include "game/menus/Button_Controllers.h"
 #include "game/menus/Guns_Level_Controller.h"
-#include "game/menus/Level_Menu.h"
 #include "game/profile/First_Time_Player_Setting.h"
 #include "platform/core/World.h"
 
@@ -28,15 +26,9 @@ void buildHomeScene(World& world) {
   home::buildBackdrop(world);
 
   auto* menu = world.createObject("Button_Controllers").addComponent<Button_Controllers>();
+  // The level map (with the gift tables a won level pays from) lives in the
+  // level selection popup.
   home::buildHomeUi(world, *menu);
-
-  // The level selection brings its own map once it exists; until then the
-  // gift tables still need one.
-  if (!world.findObjectOfType<Level_Menu>(true)) {
-    auto* map = world.createObject("LevelMenu").addComponent<Level_Menu>();
-    map->Coins_Gift = levelData().Coins_Gift;
-    map->Lifes = levelData().Lifes;
-  }
 }
 
 }  // namespace gf::content

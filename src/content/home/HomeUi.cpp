@@ -66,6 +66,7 @@ gf::GameObject& popup(gf::World& world, gf::GameObject& parent, const std::strin
   p.transform().localScale = {0, 0, 1};
   gf::GameObject& body = element(world, p, "Body", {0.5f, 0.5f}, {0, 0}, size);
   roundedFill(body, style::kPanel, 18);
+  body.getComponent<gf::Image>()->color.a = 1;
   gf::GameObject& bar = element(world, body, "TitleBar", {0.5f, 1}, {0, -34}, {size.x - 24, 52});
   roundedFill(bar, style::kPlate, 12);
   gf::Text& t = label(world, bar, "Title", {0.5f, 0.5f}, {0, 0}, {size.x - 140, 52}, title, 28);
