@@ -72,6 +72,36 @@ TEST_F(Ads, AVideoPaysCoinsUnlessItWasStartedForALife) {
   EXPECT_EQ(gf::prefs().getInt("Doller"), 1200) << "the flag was cleared, so coins again";
 }
 
+TEST_F(Ads, AVideoClosedEarlyKeepsTheLifeOfferForTheNextReward) {
+  AdmobController& c = controller();
+  gf::Log::clear();
+  c.is_Video_for_Life = true;
+  c.ShowRewardBasedVideo();
+  run(0.2f);
+  ads->closeFullScreen();  // the player skips it
+  run(1.f);
+  EXPECT_EQ(gf::prefs().getInt("LIFE"), 2);
+  EXPECT_EQ(gf::prefs().getInt("Doller"), 1000);
+  EXPECT_TRUE(c.is_Video_for_Life);
+  EXPECT_EQ(gf::Log::count("HandleRewardBasedVideoClosed event received"), 1);
+
+  ASSERT_TRUE(c.rewardedVideoLoaded());
+  c.ShowRewardBasedVideo();  // watched to the end, started from anywhere
+  run(2.f);
+  EXPECT_EQ(gf::prefs().getInt("LIFE"), 3);
+  EXPECT_EQ(gf::prefs().getInt("Doller"), 1000);
+}
+
+TEST_F(Ads, UnitIdentifiersAreTrimmed) {
+  auto* c = world.createObject("Ads").addComponent<AdmobController>();
+  c->androidInterstitial = "  interstitial-unit\t";
+  c->androidBanner = " banner-unit ";
+  run(0.1f);
+  ASSERT_TRUE(c->interstitial && c->bannerView);
+  EXPECT_EQ(c->interstitial->unitId(), "interstitial-unit");
+  EXPECT_EQ(c->bannerView->unitId(), "banner-unit");
+}
+
 TEST_F(Ads, AVideoNotReadyPaysNothingAndSaysSo) {
   ads->setFailLoads(true);
   AdmobController& c = controller();
