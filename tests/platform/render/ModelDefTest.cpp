@@ -1,9 +1,13 @@
 #include "platform/render/ModelDef.h"
 
+#include "platform/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace gf {
@@ -144,8 +148,29 @@ TEST(ModelLibrary, ShippedModelsLoadWithTheStatesTheGameUses) {
   }
 }
 
-TEST(ModelLibrary, AMissingModelIsNullAndLogged) {
-  EXPECT_EQ(ModelLibrary::get("no_such_model"), nullptr);
+TEST(ModelLibrary, BrokenModelFilesAreNullWithTheReasonLogged) {
+  const auto dir = std::filesystem::temp_directory_path() / "gf_model_library_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "loop.json") << R"({"extends": "loop", "parts": [{"name": "a"}]})";
+  std::ofstream(dir / "bad.json") << R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": []}}})";
+  std::ofstream(dir / "child.json") << R"({"extends": "bad"})";
+  ModelLibrary::setDirectory(dir.string());
+  struct Case {
+    const char* model;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no_such_model", "cannot read"}, {"loop", "too deeply"}, {"bad", "no keys"}, {"child", "no keys"}};
+  for (const Case& c : cases) {
+    Log::clear();
+    EXPECT_EQ(ModelLibrary::get(c.model), nullptr) << c.model;
+    EXPECT_EQ(Log::count(std::string("Model ") + c.model + " is unusable"), 1) << c.model;
+    EXPECT_EQ(Log::count(c.reason), 1) << c.model;
+    ModelLibrary::get(c.model);  // said once only
+    EXPECT_EQ(Log::count(c.reason), 1) << c.model;
+  }
+  ModelLibrary::setDirectory(std::string(GF_ASSET_DIR) + "/render/models");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
