@@ -146,15 +146,25 @@ gf::GameObject& comingSoon(gf::World& world, gf::GameObject& root, const std::st
   return p;
 }
 
-void levelSelection(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+// The level selection with its play button; the map goes into the returned
+// area once the popups it opens exist above it.
+gf::GameObject& levelSelection(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p =
       popup(world, root, "SelectLevel", {1160, 660}, "SELECT LEVEL", menu, "CloseSelectLevel");
   p.transform().localScale = {0.001f, 0, 1};
   gf::GameObject& b = body(p);
   gf::GameObject& area = element(world, b, "MapArea", {0.5f, 0.5f}, {0, 10}, {1120, 500});
-  buildLevelMap(world, area);
   button(world, b, "Play", {1, 0}, {-130, 46}, {220, 64}, "PLAY", menu, "Start_Game", {}, style::kAccent, 30);
   menu.SelectLevel = &p;
+  return area;
+}
+
+// The player upgrade popup shows the map's item purchase; returns where it goes.
+gf::GameObject& playerUpgrade(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
+  gf::GameObject& p =
+      popup(world, root, "PlayerUpgrade", {600, 440}, "PLAYER UPGRADE", menu, "ClosePlayerUpgrade");
+  menu.PlayerUpgrade = &p;
+  return element(world, body(p), "PurchaseArea", {0.5f, 0.5f}, {0, -28}, {540, 330});
 }
 
 void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
@@ -265,17 +275,19 @@ gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu
   canvas.addComponent<gf::game::SetCanvasScaler>();
 
   mainMenu(world, canvas, menu);
+  // Later popups draw over earlier ones: what the level selection opens comes
+  // after it, and the coin shop, which the offers open, after those.
   gf::GameObject& popups = stretched(world, canvas, "Popups");
-  coinShop(world, popups, menu);
+  gf::GameObject& mapArea = levelSelection(world, popups, menu);
+  gf::GameObject& purchaseArea = playerUpgrade(world, popups, menu);
+  buildLevelMap(world, mapArea, purchaseArea);
   menu.GunShop =
       &comingSoon(world, popups, "GunShop", "GUN SHOP", "The armoury opens soon.", menu, "Close_GunShop");
-  menu.PlayerUpgrade = &comingSoon(world, popups, "PlayerUpgrade", "PLAYER UPGRADE", "Upgrades arrive soon.",
-                                   menu, "ClosePlayerUpgrade");
-  levelSelection(world, popups, menu);
   livesPopup(world, popups, menu);
   settings(world, popups, menu);
   rating(world, popups, menu);
   singleLife(world, popups, menu);
+  coinShop(world, popups, menu);
   exitPopup(world, popups, menu);
   loadingScreen(world, canvas);
   return canvas;
