@@ -4,6 +4,7 @@
 #include "content/home/LevelMapUi.h"
 #include "game/ads/AdmobController.h"
 #include "game/menus/Button_Controllers.h"
+#include "game/menus/Level_Menu.h"
 #include "game/menus/LifeRestore.h"
 #include "game/menus/LoadingBarScript.h"
 #include "game/menus/SetCanvasScaler.h"
@@ -280,7 +281,16 @@ gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu
   gf::GameObject& popups = stretched(world, canvas, "Popups");
   gf::GameObject& mapArea = levelSelection(world, popups, menu);
   gf::GameObject& purchaseArea = playerUpgrade(world, popups, menu);
-  buildLevelMap(world, mapArea, purchaseArea);
+  gf::GameObject& map = buildLevelMap(world, mapArea, purchaseArea);
+  // Until the ability upgrades exist, the menu's upgrade button opens the
+  // player upgrade popup on the map's first offer rather than on an empty one.
+  auto* levelMenu = map.getComponent<gf::game::Level_Menu>();
+  gf::GameObject* upgrade = world.findAny("Canvas/MainMenu/Side/Upgrade");
+  if (levelMenu && upgrade)
+    upgrade->getComponent<gf::Button>()->onClickCalls = {
+        gf::PersistentCall{levelMenu, "mapItempurchaseClick", gf::Value{1}, {}}};
+  else
+    gf::Log::error("home scene: no level map or upgrade button to link");
   menu.GunShop =
       &comingSoon(world, popups, "GunShop", "GUN SHOP", "The armoury opens soon.", menu, "Close_GunShop");
   livesPopup(world, popups, menu);
