@@ -122,11 +122,16 @@ void Button_Controllers::Start_Game() {
     NewSingleLifePurchase_Open();
     return;
   }
+  // A second press while the level is already loading would take a life for nothing.
+  if (Level_Menu::isLoad) {
+    Log::warning("Button_Controllers: a level is already loading; no second life spent");
+    return;
+  }
   store.setInt("LIFE", store.getInt("LIFE") - 1);
   // A player who never opened the map plays the newest unlocked level, not
   // the empty level 0.
   if (DDOL* ctx = DDOL::Inst.get(); ctx && ctx->Selected_Level < 1) {
-    ctx->Selected_Level = std::max(1, store.getInt("Level"));
+    ctx->Selected_Level = std::clamp(store.getInt("Level"), 1, kLevelCount);
     Log::infof("No level chosen on the map; playing level {}", ctx->Selected_Level);
   }
   Level_Menu::isLoad = true;

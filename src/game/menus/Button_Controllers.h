@@ -25,6 +25,7 @@ class Button_Controllers : public Component {
   static constexpr int kLifePrice = 500;
   static constexpr int kShownLives = 5;
   static constexpr int kVideoCoins = 100;
+  static constexpr int kLevelCount = 100;
 
   // The nine popup panels; a closed one is scaled to nothing.
   ObjRef CoinShop, Exit, GunShop, Setting, PlayerUpgrade, SelectLevel, Life_popup, RatePopup, NewLifeShop;

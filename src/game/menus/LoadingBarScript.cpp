@@ -43,7 +43,10 @@ void LoadingBarScript::update() {
 Routine LoadingBarScript::LoadNewScene(std::string sceneName) {
   std::shared_ptr<AsyncLoad> load = world().loadSceneAsync(sceneName);
   if (!load) {
+    // Nothing will replace this scene: give the menu back rather than hold
+    // the player on a bar that never moves.
     Log::errorf("LoadingBarScript: scene \"{}\" cannot be loaded", sceneName);
+    if (GameObject* screen = LoadingScreen.get()) screen->setActive(false);
     co_return;
   }
   while (!load->isDone) {

@@ -33,9 +33,23 @@ TEST_F(Menu, PlayWithoutChoosingALevelPlaysTheNewestUnlockedOne) {
   menu->Start_Game();
   EXPECT_EQ(ctx->Selected_Level, 4);
 
-  ctx->Selected_Level = 2;  // chosen on the map
+  Level_Menu::isLoad = false;  // back home from that level
+  ctx->Selected_Level = 2;     // chosen on the map
   menu->Start_Game();
   EXPECT_EQ(ctx->Selected_Level, 2);
+}
+
+TEST_F(Menu, PlayWithAllLevelsWonPlaysTheLastLevel) {
+  gf::prefs().setInt("Level", 101);
+  menu->Start_Game();
+  EXPECT_EQ(ctx->Selected_Level, 100);
+}
+
+TEST_F(Menu, ASecondPressWhileLoadingSpendsNoLife) {
+  menu->Start_Game();
+  menu->Start_Game();
+  EXPECT_EQ(gf::prefs().getInt("LIFE"), 4);
+  EXPECT_EQ(gf::Log::count("Life duduct....."), 1);
 }
 
 TEST_F(Menu, SingleLifePurchaseOpensOnlyWithNoLivesLeft) {

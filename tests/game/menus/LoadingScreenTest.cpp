@@ -96,6 +96,7 @@ TEST_F(LoadingScreen, AnUnknownSceneIsReportedAndNothingLoads) {
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_EQ(playBuilds, 0);
   EXPECT_GE(gf::Log::count("Nowhere"), 1);
+  EXPECT_FALSE(loader->LoadingScreen->activeSelf()) << "the menu is given back";
 }
 
 struct AspectCase {
