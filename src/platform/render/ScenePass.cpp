@@ -466,8 +466,15 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
 
+  // Small things first: they are mostly in front of the big ones (figures on
+  // the ground), whose hidden pixels the depth test then skips.
+  order_.clear();
+  for (size_t i = 0; i < list.batches.size(); ++i)
+    if (list.batches[i].probeLit) order_.push_back(i);
+  for (size_t i = 0; i < list.batches.size(); ++i)
+    if (!list.batches[i].probeLit) order_.push_back(i);
   const Material* bound = nullptr;
-  for (size_t i = 0; i < list.batches.size(); ++i) {
+  for (size_t i : order_) {
     const DrawBatch& b = list.batches[i];
     const Material& mat = *b.material;
     if (&mat != bound) {

@@ -67,6 +67,7 @@ class ScenePass {
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<size_t> batchStart_;
+  std::vector<size_t> order_;
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;
