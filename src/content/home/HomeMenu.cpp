@@ -2,6 +2,7 @@
 
 #include "content/home/HomeUi.h"
 #include "content/home/LevelMapUi.h"
+#include "content/home/LifeRefill.h"
 #include "game/ads/AdmobController.h"
 #include "game/menus/Button_Controllers.h"
 #include "game/menus/Level_Menu.h"
@@ -184,6 +185,9 @@ void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu
   auto* clock = timer.addComponent<gf::CountdownTimerButton>();
   clock->buttonID = "RestoreLife";
   clock->label = &countdown;
+  clock->readyText = "FULL";
+  auto* refill = timer.addComponent<LifeRefill>();
+  clock->onReady.push_back(gf::PersistentCall{refill, "Refill", {}, {}});
   menu.tbe = clock;
   menu.WatchVideoForLife = &button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {320, 64}, "VIDEO: +1 LIFE",
                                    menu, "Watch_Video_For_Life", {}, style::kAccent, 24);
