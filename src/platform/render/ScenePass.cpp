@@ -466,36 +466,49 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
 
-  // Small things first: they are mostly in front of the big ones (figures on
-  // the ground), whose hidden pixels the depth test then skips.
+  // Opaque small things first: they are mostly in front of the big ones
+  // (figures on the ground), whose hidden pixels the depth test then skips.
+  // See-through materials come after the sky, blended and not hiding what is
+  // behind them.
+  auto seeThrough = [](const DrawBatch& b) { return b.material->albedo.a < 0.999f; };
   order_.clear();
   for (size_t i = 0; i < list.batches.size(); ++i)
-    if (list.batches[i].probeLit) order_.push_back(i);
+    if (list.batches[i].probeLit && !seeThrough(list.batches[i])) order_.push_back(i);
   for (size_t i = 0; i < list.batches.size(); ++i)
-    if (!list.batches[i].probeLit) order_.push_back(i);
+    if (!list.batches[i].probeLit && !seeThrough(list.batches[i])) order_.push_back(i);
+  const size_t opaqueCount = order_.size();
+  for (size_t i = 0; i < list.batches.size(); ++i)
+    if (seeThrough(list.batches[i])) order_.push_back(i);
+
   const Material* bound = nullptr;
-  for (size_t i : order_) {
-    const DrawBatch& b = list.batches[i];
-    const Material& mat = *b.material;
-    if (&mat != bound) {
-      bound = &mat;
-      lit_.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
-      lit_.set("uEmissive", rgb(mat.emissive));
-      lit_.set("uFlat", mat.shading == Shading::Flat ? 1 : 0);
-      lit_.set("uUnlit", mat.unlit ? 1 : 0);
-      lit_.set("uHasTexture", mat.texture ? 1 : 0);
-      glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
+  auto drawBatches = [&](size_t from, size_t to) {
+    lit_.use();
+    for (size_t k = from; k < to; ++k) {
+      const size_t i = order_[k];
+      const DrawBatch& b = list.batches[i];
+      if (b.visibleCount == 0) continue;
+      const Material& mat = *b.material;
+      if (&mat != bound) {
+        bound = &mat;
+        lit_.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
+        lit_.set("uEmissive", rgb(mat.emissive));
+        lit_.set("uFlat", mat.shading == Shading::Flat ? 1 : 0);
+        lit_.set("uUnlit", mat.unlit ? 1 : 0);
+        lit_.set("uHasTexture", mat.texture ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
+      }
+      GpuMesh* m = meshFor(b.mesh);
+      lit_.set("uProbeLit", b.probeLit ? 1 : 0);
+      bindInstances(m->vao, batchStart_[i], true);
+      glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size())));
+      ++drawCalls;
     }
-    if (b.visibleCount == 0) continue;
-    GpuMesh* m = meshFor(b.mesh);
-    lit_.set("uProbeLit", b.probeLit ? 1 : 0);
-    bindInstances(m->vao, batchStart_[i], true);
-    glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size())));
-    ++drawCalls;
-  }
-  // The sky last, only where nothing was drawn (it sits on the far plane), so
-  // the ground under it is not shaded twice.
+  };
+  drawBatches(0, opaqueCount);
+
+  // The sky, only where nothing was drawn (it sits on the far plane), so the
+  // ground under it is not shaded twice.
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -509,6 +522,15 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls;
+
+  if (opaqueCount < order_.size()) {
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    drawBatches(opaqueCount, order_.size());
+    glDisable(GL_BLEND);
+  }
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glBindVertexArray(0);
@@ -520,8 +542,15 @@ GLuint ScenePass::textureFor(const std::shared_ptr<Texture>& texture) {
   t.source = texture;
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
+  // Rows come from the top; mesh coordinates have v = 0 at the bottom.
+  const auto& px = texture->pixels();
+  const size_t row = static_cast<size_t>(texture->width()) * 4;
+  std::vector<uint8_t> flipped(px.size());
+  for (int y = 0; y < texture->height(); ++y)
+    std::copy_n(&px[static_cast<size_t>(y) * row], row,
+                &flipped[static_cast<size_t>(texture->height() - 1 - y) * row]);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture->pixels().data());
+               flipped.data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -145,6 +145,40 @@ TEST_F(OffscreenFrame, SwitchingAPointLightOffDarkensItsSurroundings) {
   EXPECT_GT(lit, at(kWidth / 2, kHeight / 2).luma() + 60);
 }
 
+TEST_F(OffscreenFrame, SeeThroughMaterialsShowWhatIsBehindThem) {
+  auto red = std::make_shared<Material>("red", Color{1, 0, 0, 1});
+  red->unlit = true;
+  auto glass = std::make_shared<Material>("glass", Color{0, 0, 1, 0.5f});
+  glass->unlit = true;
+  world.service<RenderSettings>()->fog = false;
+  addBox({0, 1, 3}, red);
+  addBox({0, 1, 0}, glass);  // nearer, in front of the red one
+  frame();
+  const Rgb c = at(kWidth / 2, kHeight / 2);
+  EXPECT_GT(c.r, 90);
+  EXPECT_GT(c.b, 90);
+}
+
+TEST_F(OffscreenFrame, TexturesAreUprightOnMeshes) {
+  // Top half white, bottom half black, on a quad facing the camera.
+  std::vector<uint8_t> px(4 * 4 * 4, 255);
+  for (size_t i = 2 * 4 * 4; i < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 0;
+  auto tex = std::make_shared<Texture>("halves", 4, 4, px);
+  auto mat = std::make_shared<Material>("sign");
+  mat->texture = tex;
+  mat->unlit = true;
+  world.service<RenderSettings>()->fog = false;
+  GameObject& sign = world.createObject("Sign");
+  sign.transform().localPosition = {0, 1, 0};
+  sign.transform().setEulerAngles({-90, 0, 0});  // the plane's +Y turned towards the camera
+  auto* r = sign.addComponent<MeshRenderer>();
+  r->mesh = meshes::plane({3, 3});
+  r->material = mat;
+  frame();
+  EXPECT_GT(at(kWidth / 2, kHeight / 2 - 25).luma(), 200);
+  EXPECT_LT(at(kWidth / 2, kHeight / 2 + 25).luma(), 60);
+}
+
 TEST_F(OffscreenFrame, UiIsDrawnOverTheScene) {
   addBox({0, 1, 0}, std::make_shared<Material>("white"));
   GameObject& canvas = world.createObject("UI");
