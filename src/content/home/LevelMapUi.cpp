@@ -104,7 +104,10 @@ void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks
   label(world, root, "MapTitle", {0.28f, 0.5f}, {0, 212}, {470, 30}, "ALL LEVELS", 18, FontStyle::Bold,
         style::kMuted);
   GameObject& bg = element(world, root, "BgImgRef", {0.28f, 0.5f}, {0, 0}, {470, 380});
-  picture(bg, looks.panel, kWell).raycastTarget = false;
+  auto* backdrop = bg.addComponent<RawImage>();
+  backdrop->sprite = looks.panel;
+  backdrop->color = kWell;
+  backdrop->raycastTarget = false;
   map.BgImgRef = &bg.transform();
 
   GameObject& numberTemplate = world.createTemplate("Level_Number_Text");
@@ -132,7 +135,7 @@ void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks
 
 // The paged view: ten buttons renumbered for the page shown, with Previous
 // and Next under them.
-void pages(World& world, GameObject& root, Level_Menu& map, const Looks& looks) {
+void pages(World& world, GameObject& root, Level_Menu& map) {
   GameObject& grid = element(world, root, "NewLevels", {0.74f, 0.5f}, {0, 80}, {500, 170});
   for (int i = 0; i < Level_Menu::kLevelsPerPage; ++i) {
     const float col = static_cast<float>(i % 5), row = static_cast<float>(i / 5);
@@ -304,7 +307,7 @@ GameObject& build(World& world, GameObject& parent, GameObject* purchaseHost) {
   map->CurrentLevelText = &label(world, root, "CurrentLevelText", {0.74f, 1}, {0, -30}, {420, 44},
                                  "LEVEL: ", 32, FontStyle::Bold);
   fullMap(world, root, *map, looks);
-  pages(world, root, *map, looks);
+  pages(world, root, *map);
   offers(world, root, *map, looks);
   if (purchaseHost) {
     purchasePopup(world, *purchaseHost, *map, looks);
