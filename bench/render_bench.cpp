@@ -7,6 +7,8 @@
 //   fps       frames per second of the whole frame: posing, draw lists, GPU
 //             work waited for
 //   buildMs   CPU milliseconds per frame gathering the draw lists
+//   drawMs    milliseconds per frame issuing the whole draw (lists, uniforms,
+//             calls; on a software driver also its vertex work on this thread)
 // GF_RENDER_BENCH_SHOT=file.png saves one frame for looking.
 #include <benchmark/benchmark.h>
 
@@ -202,16 +204,19 @@ void BM_CrowdFrame(benchmark::State& state) {
     std::string why;
     if (!scene.renderer->screenshot(shot, why)) state.SkipWithError(why.c_str());
   }
-  double buildMs = 0;
+  double buildMs = 0, drawMs = 0;
   for (auto _ : state) {
     scene.step();
     scene.renderer->finish();
     buildMs += scene.renderer->stats().buildMs;
+    drawMs += scene.renderer->stats().frameMs;
   }
   const auto& s = scene.renderer->stats();
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["buildMs"] = buildMs / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  const double n = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+  state.counters["buildMs"] = buildMs / n;
+  state.counters["drawMs"] = drawMs / n;
   state.counters["drawCalls"] = s.drawCalls;
   state.counters["instances"] = s.instances;
   state.counters["particles"] = s.particles;
