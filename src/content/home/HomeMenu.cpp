@@ -88,6 +88,9 @@ void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu
   float y = 115;
   for (const Entry& e : entries) {
     gf::Button& b = button(world, side, e.name, {0.5f, 0.5f}, {0, y}, {260, 62}, e.caption, menu, e.method);
+    gf::GameObject& stripe = element(world, b.gameObject(), "Stripe", {0, 0.5f}, {10, 0}, {6, 34});
+    roundedFill(stripe, style::kAccent, 3);
+    stripe.getComponent<gf::Image>()->raycastTarget = false;
     if (std::string(e.name) == "GunShop") menu.GunShop_btn = &b;
     y -= 76;
   }
