@@ -6,7 +6,9 @@
 
 #include "game/flow/FlowWorld.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimationService.h"
 #include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -175,6 +180,23 @@ TEST_F(LevelMap, CurrentLevelPulsesWithOnePlayerThroughPageChanges) {
   EXPECT_TRUE(players[0]->isPlaying());
   EXPECT_NE(players[0]->getClip("PlayBtn_Zoom_in_out"), nullptr);
   EXPECT_EQ(players[0]->clip, map->animation);
+}
+
+TEST_F(LevelMap, CurrentLevelSwellsAndSettlesWithThePulse) {
+  w.addService<gf::AnimationService>();  // advances the clip players
+  build(7);
+  gf::Transform& cell = map->CurrentLevelObj->transform();
+  float largest = 1;
+  for (int frame = 0; frame < 60; ++frame) {
+    fw.run(1.f / 60);
+    largest = std::max(largest, cell.localScale.x);
+    EXPECT_EQ(cell.localScale.x, cell.localScale.y);
+  }
+  EXPECT_GT(largest, 1.1f);
+  map->CurrentLevelObj->getComponent<gf::Animation>()->stop();
+  fw.run(1.f / 60);
+  EXPECT_EQ(cell.localScale.x, 1.f);
+  EXPECT_EQ(map->Levels[7]->transform().localScale.x, 1.f) << "only the current level pulses";
 }
 
 TEST_F(LevelMap, NoChildForTheStoredLevelStillRefreshesThePages) {
@@ -355,6 +377,22 @@ TEST_F(LevelMap, WithoutAMenuPopupsAreReportedAndSkipped) {
   EXPECT_GE(gf::Log::count("no Button_Controllers in the scene; OpenPlayerUpgrade skipped"), 1);
   EXPECT_GE(gf::Log::count("no Button_Controllers in the scene; Coin_Shop skipped"), 1);
   EXPECT_EQ(gf::prefs().getInt("Doller"), 100);
+}
+
+TEST_F(LevelMap, ANewerMapsTablesAreNotReplacedByAnOlderOneGoing) {
+  build(1);
+  Level_Menu* older = map;
+  gf::GameObject& other = w.createObject("OtherMap");
+  auto* newer = other.addComponent<Level_Menu>();
+  newer->Coins_Gift = {7, 8};
+  newer->Lifes = {1, 2};
+  EXPECT_EQ(Level_Menu::instance.get(), newer);
+  w.destroy(&older->gameObject());
+  fw.run(1.f / 60);
+  EXPECT_EQ(Level_Menu::giftTables().Coins_Gift, (std::vector<int32_t>{7, 8}));
+  w.destroy(&other);
+  fw.run(1.f / 60);
+  EXPECT_EQ(Level_Menu::giftTables().Lifes, (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(LevelMap, GiftTablesOutliveTheMap) {
