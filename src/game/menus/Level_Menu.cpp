@@ -86,9 +86,8 @@ void Level_Menu::keepTables() const {
   t.Lifes = Lifes;
 }
 
-bool Level_Menu::reportedMissing(const char* field) {
+void Level_Menu::reportMissing(const char* field) {
   if (reported_.insert(field).second) Log::errorf("Level_Menu: {} is not set; it is not updated", field);
-  return true;
 }
 
 void Level_Menu::awake() {
@@ -260,20 +259,20 @@ void Level_Menu::update() {
   if (Scrollbar* bar = sb.get())
     bar->gameObject().setActive(false);
   else
-    reportedMissing("sb");
+    reportMissing("sb");
   seleceted_Guns_Number = prefs().getInt("SelectedGun");
   if (Text* t = bombCount.get())
     t->text = std::to_string(prefs().getInt("BOMB_POWER"));
   else
-    reportedMissing("bombCount");
+    reportMissing("bombCount");
   if (Text* t = HealthCount.get())
     t->text = std::to_string(prefs().getInt("FIRST_AID_KIT"));
   else
-    reportedMissing("HealthCount");
+    reportMissing("HealthCount");
   if (Text* t = CurrentLevelText.get())
     t->text = "LEVEL: " + std::to_string(storedLevel());
   else
-    reportedMissing("CurrentLevelText");
+    reportMissing("CurrentLevelText");
 }
 
 void Level_Menu::mapItempurchaseClick(int index) {

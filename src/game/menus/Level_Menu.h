@@ -120,7 +120,7 @@ class Level_Menu : public Component {
   void showPrice(int64_t price);
   // Logs an error naming a missing designer field once per map, for the
   // checks that run every frame.
-  bool reportedMissing(const char* field);
+  void reportMissing(const char* field);
 
   ObjRef clickedPageButton_;
   std::set<std::string> reported_;
