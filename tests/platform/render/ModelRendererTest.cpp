@@ -1,3 +1,4 @@
+#include "platform/anim/Animation.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -64,6 +65,21 @@ TEST_F(ModelRendererTest, FollowsTheAnimatorsStateAndTime) {
   EXPECT_EQ(renderer->playingState(), "BaseLayer.Strike");
   EXPECT_NEAR(bend(*renderer), renderer->playingTime() * 90, 1.f);
   EXPECT_GT(renderer->playingTime(), 0.3f);
+}
+
+TEST_F(ModelRendererTest, FollowsTheClipPlayerToo) {
+  world.addService<AnimationService>();
+  GameObject& g = world.createObject("Door");
+  auto* player = g.addComponent<Animation>();
+  player->addClip("Strike", 2);
+  auto* r = g.addComponent<ModelRenderer>();
+  r->model = hinge();
+  r->blendSeconds = 0;
+  ASSERT_TRUE(player->play("Strike"));
+  step(5);
+  EXPECT_EQ(r->playingState(), "Strike");
+  EXPECT_NEAR(bend(*r), r->playingTime() * 90, 1.f);
+  EXPECT_GT(r->playingTime(), 0.1f);
 }
 
 TEST_F(ModelRendererTest, OnItsOwnANewStateStartsFromItsBeginning) {
