@@ -17,7 +17,11 @@ GlContext::~GlContext() {
 bool GlContext::create(const RendererOptions& options, std::string& error) {
   offscreen_ = options.offscreen;
   // The offscreen driver renders through EGL pbuffers: no display needed.
-  if (offscreen_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // It overrides SDL_VIDEODRIVER too; a later windowed renderer drops it again.
+  if (offscreen_)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  else
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no video: ") + SDL_GetError();
     return false;
