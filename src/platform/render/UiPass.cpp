@@ -244,10 +244,12 @@ void UiPass::drawText(const GameObject& g, const UiRect& rect, float scale) {
   }
 }
 
-void UiPass::drawElement(const GameObject& g, const UiService& ui, float canvasScale) {
+void UiPass::drawElement(const GameObject& g, const UiService& ui) {
   const UiRect rect = ui.screenRect(g);
   if (rect.empty()) return;
-  const float scale = canvasScale * std::max(ui.frameOf(g).scale.y, 0.f);
+  // Canvas units to pixels: the canvas scaler's factor times every scale
+  // (tweens included) on the way down.
+  const float scale = std::max(ui.frameOf(g).scale.y, 0.f);
   const auto* button = g.getComponent<Button>();
   const glm::vec4 tint = button && button->isActiveAndEnabled() ? toVec(button->currentTint()) : glm::vec4(1);
 
@@ -334,10 +336,10 @@ void UiPass::drawElement(const GameObject& g, const UiService& ui, float canvasS
   drawText(g, rect, scale);
 }
 
-void UiPass::drawTree(const GameObject& g, const UiService& ui, float canvasScale) {
+void UiPass::drawTree(const GameObject& g, const UiService& ui) {
   if (!g.activeInHierarchy()) return;
-  drawElement(g, ui, canvasScale);
-  for (const GameObject* child : g.children()) drawTree(*child, ui, canvasScale);
+  drawElement(g, ui);
+  for (const GameObject* child : g.children()) drawTree(*child, ui);
 }
 
 int UiPass::draw(const World& world, int width, int height, int& drawCalls) {
@@ -370,7 +372,7 @@ int UiPass::draw(const World& world, int width, int height, int& drawCalls) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   batchTexture_ = whiteTex_;
-  for (const Canvas* canvas : canvases) drawTree(canvas->gameObject(), *ui, ui->scaleFactor(*canvas));
+  for (const Canvas* canvas : canvases) drawTree(canvas->gameObject(), *ui);
   flush();
   glBindVertexArray(0);
   glDisable(GL_BLEND);

@@ -49,8 +49,8 @@ class UiPass {
     GLuint texture = 0;
   };
 
-  void drawTree(const GameObject& g, const UiService& ui, float canvasScale);
-  void drawElement(const GameObject& g, const UiService& ui, float canvasScale);
+  void drawTree(const GameObject& g, const UiService& ui);
+  void drawElement(const GameObject& g, const UiService& ui);
   void drawText(const GameObject& g, const UiRect& rect, float scale);
   void add(const Quad& q);
   void flush();

@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -251,6 +252,34 @@ TEST_F(OffscreenFrame, ButtonsLookDimmerWhenNotInteractable) {
   button->interactable = false;
   frame();
   EXPECT_LT(at(kWidth / 2, kHeight / 2).luma(), normal - 30);
+}
+
+TEST_F(OffscreenFrame, TextGrowsWithTheCanvasScaler) {
+  // Rows holding a lit pixel of a white label, at scale factors 1 and 2.
+  auto labelRows = [&](float factor) {
+    GameObject& canvas = world.createObject("UI");
+    canvas.addComponent<RectTransform>();
+    canvas.addComponent<Canvas>();
+    auto* scaler = canvas.addComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = factor;
+    GameObject& label = world.createObject("Label", &canvas);
+    label.addComponent<RectTransform>()->sizeDelta = {100, 40};
+    label.addComponent<Text>()->text = "H";
+    frame();
+    world.destroy(&canvas);
+    int rows = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      bool lit = false;
+      for (int x = 0; x < kWidth && !lit; ++x) lit = at(x, y).luma() > 128;
+      rows += lit ? 1 : 0;
+    }
+    return rows;
+  };
+  const int single = labelRows(1);
+  const int twice = labelRows(2);
+  EXPECT_GT(single, 8);
+  EXPECT_NEAR(twice, 2 * single, 3);
 }
 
 TEST_F(OffscreenFrame, WithoutACameraTheFrameIsDarkAndNothingFails) {
