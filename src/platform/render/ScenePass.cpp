@@ -195,6 +195,7 @@ ScenePass::~ScenePass() {
   for (auto& [id, m] : meshes_) release(m);
   for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (shadowBuffer_) glDeleteBuffers(1, &shadowBuffer_);
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTex_) glDeleteTextures(1, &shadowTex_);
@@ -319,9 +320,9 @@ void ScenePass::release(GpuMesh& m) {
   glDeleteBuffers(1, &m.shadowIbo);
 }
 
-void ScenePass::bindInstances(GLuint vao, size_t firstInstance, bool withProbes) {
+void ScenePass::bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool withProbes) {
   glBindVertexArray(vao);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
   const size_t base = firstInstance * sizeof(DrawInstance);
   for (int c = 0; c < 4; ++c)
     glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
@@ -360,7 +361,7 @@ void ScenePass::uploadInstances(const DrawList& list) {
 
 glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) const {
   // Shadows cover the stretch in front of the camera where they read best.
-  const float radius = 45.f;
+  const float radius = kShadowRadius;
   const glm::vec3 centre = view.cameraPosition + view.cameraForward * (radius * 0.6f);
   const glm::vec3 dir = glm::normalize(sun.direction);
   const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
@@ -373,7 +374,38 @@ glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) cons
   return glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 4.f) * lightView;
 }
 
-void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj, int& drawCalls) {
+void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius,
+                            int& drawCalls) {
+  // Only casters inside the light's box: a big level keeps most of itself
+  // out of the shadow map. The box is orthographic, so a sphere's extent in
+  // its coordinates is the radius over the half-size.
+  shadowScratch_.clear();
+  shadowRanges_.assign(list.batches.size(), {0, 0});
+  const float depthScale = 2.f / (radius * 4.f);
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const DrawBatch& b = list.batches[i];
+    if (!b.castShadows || b.material->unlit) continue;
+    const glm::vec3 centre = (b.mesh->boundsMin() + b.mesh->boundsMax()) * 0.5f;
+    const float meshRadius = glm::length(b.mesh->boundsMax() - b.mesh->boundsMin()) * 0.5f;
+    shadowRanges_[i].first = shadowScratch_.size();
+    for (const DrawInstance& inst : b.instances) {
+      const glm::vec3 c = glm::vec3(lightViewProj * inst.model * glm::vec4(centre, 1));
+      const float scale =
+          std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
+                    glm::length(glm::vec3(inst.model[2]))});
+      const float r = meshRadius * scale;
+      const float rx = r / radius, rz = r * depthScale;
+      if (std::abs(c.x) > 1 + rx || std::abs(c.y) > 1 + rx || c.z > 1 + rz || c.z < -1 - rz) continue;
+      shadowScratch_.push_back(inst);
+    }
+    shadowRanges_[i].second = shadowScratch_.size() - shadowRanges_[i].first;
+  }
+  if (!shadowBuffer_) glGenBuffers(1, &shadowBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(std::max<size_t>(shadowScratch_.size(), 1) * sizeof(DrawInstance)),
+               shadowScratch_.empty() ? nullptr : shadowScratch_.data(), GL_STREAM_DRAW);
+
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glViewport(0, 0, shadowSize_, shadowSize_);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -388,12 +420,12 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
   depth_.use();
   depth_.set("uViewProj", lightViewProj);
   for (size_t i = 0; i < list.batches.size(); ++i) {
-    const DrawBatch& b = list.batches[i];
-    if (!b.castShadows || b.material->unlit) continue;
-    GpuMesh* m = meshFor(b.mesh);
-    bindInstances(m->shadowVao, batchStart_[i], false);
+    const auto [first, count] = shadowRanges_[i];
+    if (count == 0) continue;
+    GpuMesh* m = meshFor(list.batches[i].mesh);
+    bindInstances(m->shadowVao, shadowBuffer_, first, false);
     glDrawElementsInstanced(GL_TRIANGLES, m->shadowIndexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(b.instances.size()));
+                            static_cast<GLsizei>(count));
     ++drawCalls;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -415,7 +447,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
 
   const bool shadowed = list.hasSun && list.sun.shadows;
   const glm::mat4 sunVP = list.hasSun ? sunMatrix(list.sun, view) : glm::mat4(1);
-  if (shadowed) drawShadows(list, sunVP, drawCalls);
+  if (shadowed) drawShadows(list, sunVP, kShadowRadius, drawCalls);
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, view.width, view.height);
@@ -499,7 +531,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
       }
       GpuMesh* m = meshFor(b.mesh);
       lit_.set("uProbeLit", b.probeLit ? 1 : 0);
-      bindInstances(m->vao, batchStart_[i], true);
+      bindInstances(m->vao, instanceBuffer_, batchStart_[i], true);
       glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size())));
       ++drawCalls;

@@ -28,6 +28,7 @@ struct SceneView {
 class ScenePass {
  public:
   static constexpr int kMaxLights = 16;
+  static constexpr float kShadowRadius = 45;  // metres of shadow round the view
 
   ScenePass() = default;
   ~ScenePass();
@@ -55,10 +56,10 @@ class ScenePass {
     GLuint id = 0;
   };
   GpuMesh* meshFor(const std::shared_ptr<Mesh>& mesh);
-  void bindInstances(GLuint vao, size_t firstInstance, bool withProbes);
+  void bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool withProbes);
   void release(GpuMesh& m);
   void uploadInstances(const DrawList& list);
-  void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, int& drawCalls);
+  void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius, int& drawCalls);
   glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view) const;
 
   GlProgram lit_;
@@ -68,6 +69,9 @@ class ScenePass {
   size_t instanceCapacity_ = 0;
   std::vector<size_t> batchStart_;
   std::vector<size_t> order_;
+  GLuint shadowBuffer_ = 0;
+  std::vector<DrawInstance> shadowScratch_;
+  std::vector<std::pair<size_t, size_t>> shadowRanges_;  // first, count per batch
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;
