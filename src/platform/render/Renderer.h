@@ -27,14 +27,20 @@ struct RenderStats {
   int lights = 0;
   int particles = 0;
   int uiQuads = 0;
-  double buildMs = 0;  // CPU time spent building the draw lists
-  double frameMs = 0;  // CPU time of the whole draw, including the GPU wait of a read-back
+  double buildMs = 0;  // milliseconds spent building the draw lists
+  double frameMs = 0;  // milliseconds spent issuing the whole frame (not waiting for the GPU)
 };
 
 // Draws the world through its main camera: the 3D pass (meshes, models,
 // lights with one shadowed directional light, fog), particles, then the UI
 // of every canvas on top. Window or offscreen; a renderer that failed to
 // start (no display, no GL 3.3) says so in error() and draws nothing.
+//
+// Lighting: the sun (the first enabled directional light, a shadowed one
+// preferred) per pixel with a shadow map over the 45 m in front of the
+// camera; up to 16 point and spot lights nearest the camera per vertex, or
+// for small meshes (figure parts, props up to 1.5 m) once per instance;
+// hemispheric ambient and fog from RenderSettings.
 //
 // Windowed, beforeFrame() pumps the window's events: a quit request ends the
 // world's loop, F11 toggles fullscreen, focus changes go to the focus
@@ -54,7 +60,8 @@ class Renderer : public Service {
   // Renders the current state of the world and saves it as a PNG. False,
   // with the reason, when there is no context or the file cannot be written.
   bool screenshot(const std::string& path, std::string& why);
-  // The last rendered frame as RGBA rows from the top (for tests).
+  // Renders the current state of the world and reads it back as RGBA rows
+  // from the top (tests, benchmarks).
   bool readPixels(std::vector<unsigned char>& rgba, int& width, int& height);
 
   // Waits until the GPU has finished every frame drawn so far (benchmarks).
