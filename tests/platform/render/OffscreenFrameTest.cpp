@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -280,6 +281,33 @@ TEST_F(OffscreenFrame, TextGrowsWithTheCanvasScaler) {
   const int twice = labelRows(2);
   EXPECT_GT(single, 8);
   EXPECT_NEAR(twice, 2 * single, 3);
+}
+
+TEST_F(OffscreenFrame, EventsReachTheHandlersAndAQuitEndsTheLoop) {
+  int events = 0;
+  std::vector<bool> focus;
+  renderer->setEventHandler([&](const void* e) {
+    if (static_cast<const SDL_Event*>(e)->type == SDL_USEREVENT) ++events;
+  });
+  renderer->setFocusHandler([&](bool on) { focus.push_back(on); });
+  SDL_Event user{};
+  user.type = SDL_USEREVENT;
+  SDL_PushEvent(&user);
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&lost);
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_PushEvent(&lost);
+  world.step(1.f / 60.f);
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(world.quitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  world.step(1.f / 60.f);
+  EXPECT_TRUE(world.quitRequested());
 }
 
 TEST_F(OffscreenFrame, WithoutACameraTheFrameIsDarkAndNothingFails) {
