@@ -67,22 +67,24 @@ std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where) {
     }
     return out;
   };
+  // Low-poly figures need few segments; a typo of a huge count must not
+  // build a mesh of millions of triangles.
+  const int segments = std::clamp(s.value("segments", 8), 3, 48);
   if (s.contains("box")) return meshes::box(vec3At(s, "box", {}, where));
   if (s.contains("sphere")) {
-    const int seg = s.value("segments", 8);
-    return meshes::sphere(floats("sphere", 1)[0], seg, std::max(seg / 2 + 1, 3));
+    return meshes::sphere(floats("sphere", 1)[0], segments, std::max(segments / 2 + 1, 3));
   }
   if (s.contains("capsule")) {
     auto v = floats("capsule", 2);
-    return meshes::capsule(v[0], v[1], s.value("segments", 8));
+    return meshes::capsule(v[0], v[1], segments);
   }
   if (s.contains("cylinder")) {
     auto v = floats("cylinder", 2);
-    return meshes::cylinder(v[0], v[1], s.value("segments", 8));
+    return meshes::cylinder(v[0], v[1], segments);
   }
   if (s.contains("cone")) {
     auto v = floats("cone", 3);
-    return meshes::frustum(v[0], v[1], v[2], s.value("segments", 8));
+    return meshes::frustum(v[0], v[1], v[2], segments);
   }
   throw ParseError{where + ": a shape needs one of box, sphere, capsule, cylinder, cone"};
 }

@@ -130,6 +130,14 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
   }
 }
 
+TEST(ModelParse, AHugeSegmentCountIsCapped) {
+  std::string error;
+  auto m = ModelDef::parse(R"({"parts": [{"name": "a", "shapes": [{"sphere": 1, "segments": 100000000}]}]})",
+                           error);
+  ASSERT_TRUE(m) << error;
+  EXPECT_LT(m->parts[0].mesh->vertices.size(), 5000u);
+}
+
 TEST(ModelLibrary, ShippedModelsLoadWithTheStatesTheGameUses) {
   auto zombie = ModelLibrary::get("zombie");
   ASSERT_TRUE(zombie);
