@@ -1,0 +1,196 @@
+#include "game/weapons/GunControlSystem.h"
+
+#include "game/enemies/EnemyDamage.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/render/Light.h"
+
+#include <cmath>
+
+namespace gf::game {
+
+namespace {
+constexpr float kTwoPi = 6.2831855f;
+const gf::Color kCandidateColor{0, 1, 0, 1};
+const gf::Color kSelectedColor{1, 0, 0, 1};
+}  // namespace
+
+void GunControlSystem::Bullet::reflect(gf::RecordBuilder<Bullet>& b) {
+  b.field("vBullet", &Bullet::vBullet).field("Center", &Bullet::Center);
+}
+
+void GunControlSystem::reflect(gf::ClassBuilder<GunControlSystem>& c) {
+  c.field("range", &GunControlSystem::range)
+      .field("rangeshot", &GunControlSystem::rangeshot)
+      .field("transfObj", &GunControlSystem::transfObj)
+      .field("minRadius", &GunControlSystem::minRadius)
+      .field("radius", &GunControlSystem::radius)
+      .field("timer", &GunControlSystem::timer)
+      .field("timeBettwen", &GunControlSystem::timeBettwen)
+      .field("random", &GunControlSystem::random)
+      .field("debug", &GunControlSystem::debug)
+      .field("gunDamage", &GunControlSystem::gunDamage)
+      .field("Shot", &GunControlSystem::Shot)
+      .field("timerLight", &GunControlSystem::timerLight)
+      .field("timeFlash", &GunControlSystem::timeFlash)
+      .field("ligth", &GunControlSystem::ligth)
+      .field("ParticleHited", &GunControlSystem::ParticleHited)
+      .field("seletedRay", &GunControlSystem::seletedRay)
+      .field("listBullet", &GunControlSystem::listBullet)
+      .property("startPosition", [](GunControlSystem& g) { return gf::Value{g.startPosition}; })
+      .property("endPosition", [](GunControlSystem& g) { return gf::Value{g.endPosition}; });
+}
+
+void GunControlSystem::reportOnce(const std::string& text) {
+  if (reported_.insert(text).second)
+    gf::Log::errorf("GunControlSystem on '{}': {}", gameObject().path(), text);
+}
+
+void GunControlSystem::DrawLineBullet() {
+  gf::GameObject* aim = transfObj.get();
+  if (!aim) return;
+  const glm::vec3 forward = aim->transform().forward() * range;
+  for (const Bullet& b : listBullet)
+    debugLines_.push_back({b.Center, b.Center + b.vBullet + forward, kCandidateColor});
+}
+
+void GunControlSystem::CalculateDispersionBullet() {
+  timer = 0;
+  const glm::vec3 p = startPosition;
+  gf::GameObject* aim = transfObj.get();
+  if (!aim) {
+    reportOnce("no transfObj (aim object); the ring keeps its rays");
+    return;
+  }
+  const glm::vec3 euler = aim->transform().eulerAngles();
+  angelx = euler.x;
+  angely = euler.y;
+  angelz = euler.z;
+  const int n = static_cast<int>(listBullet.size());
+  if (n <= 0) return;
+  const float step = kTwoPi / static_cast<float>(n);
+  const glm::quat orientation = gf::quatFromEuler({angelx, angely, angelz});
+  float a = 0;
+  for (int i = 0; i < n; ++i) {
+    const float r = random ? gf::Random::range(minRadius, radius) : radius;
+    listBullet[i].Center = p;
+    listBullet[i].vBullet = orientation * glm::vec3(r * std::cos(a), r * std::sin(a), 0);
+    a += step;
+  }
+}
+
+void GunControlSystem::DrawSelectRay() {
+  gf::GameObject* aim = transfObj.get();
+  if (!aim) return;
+  const glm::vec3 forward = aim->transform().forward() * range;
+  for (const Bullet& b : seletedRay)
+    debugLines_.push_back({b.Center, b.Center + b.vBullet + forward, kSelectedColor});
+}
+
+void GunControlSystem::CalculationVectorToWorldSpace() {
+  for (Bullet& b : listBullet) {
+    b.vBullet = b.vBullet + startPosition;
+    b.Center = b.vBullet + endPosition;
+  }
+}
+
+void GunControlSystem::CalculationStartEndVector() {
+  startPosition = transform().transformPoint({0, 0, 0});
+  if (gf::GameObject* aim = transfObj.get())
+    endPosition = aim->transform().forward() * range;
+  else
+    reportOnce("no transfObj (aim object); the aim vector keeps its last value");
+}
+
+void GunControlSystem::SelectRangomRay() {
+  const int n = static_cast<int>(listBullet.size());
+  if (n <= 0) {
+    // Nothing to pick from: the selected rays stay as they are.
+    reportOnce("listBullet is empty; no ray can be selected");
+    return;
+  }
+  for (Bullet& selected : seletedRay) selected = listBullet[gf::Random::range(0, n - 1)];
+}
+
+glm::vec3 GunControlSystem::SumTwoVectors(const glm::vec3& a, const glm::vec3& b) {
+  return a + b;
+}
+
+void GunControlSystem::GunShot() {
+  gf::PhysicsWorld* physics = world().service<gf::PhysicsWorld>();
+  gf::GameObject* aim = transfObj.get();
+  if (!physics) reportOnce("no physics world; shots hit nothing");
+  if (!aim) reportOnce("no transfObj (aim object); shots hit nothing");
+  if (physics && aim) {
+    // A copy: the hit effect and the damage run game code that may touch
+    // this component.
+    const std::vector<Bullet> rays = seletedRay;
+    for (const Bullet& ray : rays) {
+      const glm::vec3 direction = ray.vBullet + aim->transform().forward() * rangeshot;
+      gf::RaycastHit hit;
+      if (!physics->raycast(ray.Center, direction, rangeshot, hit)) continue;
+      gf::GameObject* target = hit.gameObject;
+      if (!target || !target->compareTag("HitedEnemy")) continue;
+      const gf::Ref<gf::GameObject> targetRef(target);
+      if (gf::GameObject* effect = ParticleHited.get())
+        world().instantiate(*effect, hit.point, target->transform().rotation());
+      else
+        reportOnce("no ParticleHited (hit effect template); hits show no effect");
+      target = targetRef.get();
+      if (!target) continue;
+      if (auto* zone = target->getComponent<EnemyDamage>())
+        zone->SetDamage(gunDamage);
+      else
+        gf::Log::errorf(
+            "GunControlSystem: '{}' is tagged HitedEnemy but has no EnemyDamage; the hit is ignored",
+            target->path());
+    }
+  }
+  Shot = false;
+}
+
+void GunControlSystem::switchLight(bool on) {
+  if (gf::Light* light = ligth.get())
+    light->setEnabled(on);
+  else
+    reportOnce("no ligth (muzzle light); shots do not flash");
+}
+
+void GunControlSystem::FlashLight() {
+  if (timerLight >= timeFlash) switchLight(false);
+}
+
+void GunControlSystem::start() {
+  CalculationStartEndVector();
+  CalculationVectorToWorldSpace();
+}
+
+void GunControlSystem::update() {
+  const float dt = world().time().deltaTime;
+  debugLines_.clear();
+  CalculationStartEndVector();
+  timer += dt;
+  if (timeBettwen <= timer) {
+    CalculateDispersionBullet();
+    SelectRangomRay();
+  }
+  if (debug) {
+    DrawLineBullet();
+    DrawSelectRay();
+  }
+  if (Shot) {
+    GunShot();
+    timerLight = 0;
+    switchLight(true);
+  }
+  timerLight += dt;
+  FlashLight();
+}
+
+}  // namespace gf::game
