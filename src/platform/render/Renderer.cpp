@@ -76,7 +76,10 @@ void Renderer::Impl::renderFrame(World& world) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   stats.uiQuads = ui.draw(world, width, height, stats.drawCalls);
-  if (++frames % 300 == 0) scene.collectGarbage();
+  if (++frames % 300 == 0) {
+    scene.collectGarbage();
+    ui.collectGarbage();
+  }
   stats.frameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 

@@ -204,6 +204,17 @@ GLuint UiPass::spriteTexture(const std::shared_ptr<Sprite>& sprite) {
   return s.id ? s.id : whiteTex_;
 }
 
+void UiPass::collectGarbage() {
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    if (it->second.source.expired()) {
+      if (it->second.id) glDeleteTextures(1, &it->second.id);
+      it = sprites_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void UiPass::drawText(const GameObject& g, const UiRect& rect, float scale) {
   const auto* text = g.getComponent<Text>();
   if (!text || !text->isActiveAndEnabled() || text->text.empty()) return;

@@ -28,6 +28,8 @@ class UiPass {
   bool init(std::string& error);
   // Returns the number of quads drawn.
   int draw(const World& world, int width, int height, int& drawCalls);
+  // Frees the textures of sprites that no longer exist.
+  void collectGarbage();
 
  private:
   struct UiVertex {
