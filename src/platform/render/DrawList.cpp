@@ -23,6 +23,8 @@ const std::shared_ptr<Material>& defaultMaterial() {
 namespace {
 // Meshes up to this size (metres, unscaled) take their light from probes.
 constexpr float kProbeSize = 1.5f;
+// Meshes whose triangles are longer than this (metres) are lit per pixel.
+constexpr float kCoarseEdge = 2.5f;
 }  // namespace
 
 void DrawList::computeProbes() {
@@ -76,8 +78,12 @@ DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shar
   // A new pairing (or a key collision): give it its own batch.
   index_[key] = batches.size();
   const glm::vec3 extent = mesh->boundsMax() - mesh->boundsMin();
-  const bool small = std::max({extent.x, extent.y, extent.z}) <= kProbeSize;
-  batches.push_back(DrawBatch{mesh, material, castShadows, small, {}});
+  const float size = std::max({extent.x, extent.y, extent.z});
+  const bool small = size <= kProbeSize;
+  // Size over the square root of the triangle count: about a triangle's edge.
+  const float edge = size / std::sqrt(static_cast<float>(std::max<size_t>(mesh->triangleCount(), 1)));
+  DrawBatch b{mesh, material, castShadows, small, !small && edge > kCoarseEdge, {}, 0};
+  batches.push_back(std::move(b));
   return batches.back();
 }
 

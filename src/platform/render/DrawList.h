@@ -32,6 +32,9 @@ struct DrawBatch {
   // Lit from per-instance light probes instead of per vertex (meshes small
   // enough that one sample of each light looks the same).
   bool probeLit = false;
+  // Big triangles (a ground slab, a wall) take point and spot light per
+  // pixel, or a lamp in their middle would miss every vertex.
+  bool pixelLit = false;
   // Instances inside the camera's view come first; the main pass draws
   // those, the shadow pass all of them.
   std::vector<DrawInstance> instances;

@@ -26,7 +26,7 @@ layout(location = 9) in vec4 aProbeDirection;
 uniform mat4 uViewProj;
 uniform mat4 uSunViewProj;
 uniform vec3 uCameraPos;
-uniform int uProbeLit;
+uniform int uLocalLightMode;  // 0 per vertex, 1 per instance probe, 2 per pixel
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uReflection;
@@ -76,10 +76,10 @@ void main() {
   vSunClip = uSunViewProj * world;
   vec3 toEye = uCameraPos - world.xyz;
   float dist = length(toEye);
-  vec3 local;
-  if (uProbeLit == 1)
+  vec3 local = vec3(0.0);
+  if (uLocalLightMode == 1)
     local = aProbeColor.rgb * clamp(dot(n, aProbeDirection.xyz) * 0.8 + 0.2, 0.0, 1.0);
-  else
+  else if (uLocalLightMode == 0)
     local = localLights(world.xyz, n);
   vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + local;
   // A faint sky sheen at grazing angles gives shapes an edge against the dark.
@@ -112,6 +112,32 @@ uniform int uHasShadow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
+uniform int uLocalLightMode;
+const int MAX_LIGHTS = 16;
+uniform int uLightCount;
+uniform vec4 uLightPosRange[MAX_LIGHTS];
+uniform vec4 uLightColor[MAX_LIGHTS];
+uniform vec4 uLightDirCos[MAX_LIGHTS];
+
+vec3 localLights(vec3 p, vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 d = uLightPosRange[i].xyz - p;
+    float dist = length(d);
+    float range = uLightPosRange[i].w;
+    if (dist >= range) continue;
+    vec3 l = d / max(dist, 1e-4);
+    float fall = 1.0 - dist / range;
+    fall *= fall;
+    float cone = 1.0;
+    if (uLightDirCos[i].w > -1.5) {
+      float c = dot(-l, uLightDirCos[i].xyz);
+      cone = smoothstep(uLightDirCos[i].w, mix(uLightDirCos[i].w, 1.0, 0.25), c);
+    }
+    sum += uLightColor[i].rgb * clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0) * fall * cone;
+  }
+  return sum;
+}
 
 float sunShadow(float facing) {
   if (uHasShadow == 0) return 1.0;
@@ -135,7 +161,9 @@ void main() {
     else n = normalize(vNormal);
     float facing = dot(n, uSunDir);
     float sun = facing > 0.0 ? facing * sunShadow(facing) : 0.0;
-    color = base.rgb * (vLight + uSunColor * sun) + vSheen + uEmissive;
+    vec3 light = vLight + uSunColor * sun;
+    if (uLocalLightMode == 2) light += localLights(vWorld, n);
+    color = base.rgb * light + vSheen + uEmissive;
   }
   fragColor = vec4(mix(uFogColor, color, vFog), base.a);
 }
@@ -530,7 +558,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
         glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
       }
       GpuMesh* m = meshFor(b.mesh);
-      lit_.set("uProbeLit", b.probeLit ? 1 : 0);
+      lit_.set("uLocalLightMode", b.probeLit ? 1 : b.pixelLit ? 2 : 0);
       bindInstances(m->vao, instanceBuffer_, batchStart_[i], true);
       glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size())));

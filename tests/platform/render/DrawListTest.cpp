@@ -76,6 +76,30 @@ TEST_F(DrawListTest, KeepsTheLightsNearestTheCameraAndTheShadowedSun) {
   EXPECT_TRUE(list.sun.shadows);
 }
 
+TEST_F(DrawListTest, LightingPathFollowsTheMeshesSizeAndDetail) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<Mesh> mesh;
+    bool probe, pixel;
+  };
+  meshes::HeightField field;
+  field.columns = field.rows = 41;
+  field.heights.assign(41 * 41, 0.f);
+  const Case cases[] = {{"a figure's part", meshes::box({0.2f, 0.4f, 0.2f}), true, false},
+                        {"a ground slab", meshes::box({50, 1, 50}), false, true},
+                        {"a fine terrain", meshes::terrain(field), false, false}};
+  for (const Case& c : cases) {
+    DrawList l;
+    World w;
+    GameObject& g = w.createObject("Thing");
+    g.addComponent<MeshRenderer>()->mesh = c.mesh;
+    l.build(w, {0, 0, 0}, 16);
+    ASSERT_EQ(l.batches.size(), 1u) << c.what;
+    EXPECT_EQ(l.batches[0].probeLit, c.probe) << c.what;
+    EXPECT_EQ(l.batches[0].pixelLit, c.pixel) << c.what;
+  }
+}
+
 TEST_F(DrawListTest, ProbesSumOnlyTheLightsInRangeAndPointAtThem) {
   box({0, 0, 0});
   light({0, 2, 0}, 5).color = {1, 0, 0, 1};

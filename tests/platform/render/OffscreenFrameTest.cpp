@@ -181,6 +181,25 @@ TEST_F(OffscreenFrame, TexturesAreUprightOnMeshes) {
   EXPECT_LT(at(kWidth / 2, kHeight / 2 + 25).luma(), 60);
 }
 
+TEST_F(OffscreenFrame, ALampLightsTheMiddleOfABigSlab) {
+  // A 60 m slab has its vertices far outside the lamp's reach.
+  world.service<RenderSettings>()->ambientIntensity = 0.05f;
+  world.service<RenderSettings>()->fog = false;
+  camera->transform().localPosition = {0, 6, -8};
+  camera->transform().lookAt({0, 0, 0});
+  GameObject& slab = world.createObject("Slab");
+  slab.transform().localPosition = {0, -0.5f, 0};
+  slab.addComponent<MeshRenderer>()->mesh = meshes::box({60, 1, 60});
+  GameObject& lamp = world.createObject("Lamp");
+  lamp.transform().localPosition = {0, 1, 0};
+  auto* l = lamp.addComponent<Light>();
+  l->range = 4;
+  l->intensity = 2;
+  frame();
+  EXPECT_GT(at(kWidth / 2, kHeight / 2).luma(), 80);
+  EXPECT_LT(at(kWidth / 2, kHeight - 3).luma(), 40);  // near the camera, out of reach
+}
+
 TEST_F(OffscreenFrame, UiIsDrawnOverTheScene) {
   addBox({0, 1, 0}, std::make_shared<Material>("white"));
   GameObject& canvas = world.createObject("UI");
