@@ -8,10 +8,14 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gf::content::play {
 namespace {
@@ -22,7 +26,17 @@ struct Palette {
   Color building;
   Color roof;
   Color prop;
+  Color street;
+  Color streetLine;  // alpha 0: no centre line (dirt tracks)
 };
+
+const Color kWindowLit{1, 0.8f, 0.45f};
+const Color kWindowDark{0.1f, 0.12f, 0.17f};
+const Color kDoor{0.24f, 0.15f, 0.1f};
+
+glm::mat4 placed(glm::vec3 at, float yawDegrees = 0) {
+  return glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+}
 
 // A solid block: a static box collider of `size` centred on `centre`, drawn
 // as a box of the same size.
@@ -59,6 +73,68 @@ void groundAndWalls(gf::World& world, gf::GameObject& root, const Palette& p) {
   block(world, root, "WallWest", {-outer, 2, 0}, {1, 4, length}, p.wall);
 }
 
+// The street grid painted on the ground: one strip along every row and column
+// of crossings, with dashed centre lines between the crossings. Paint only:
+// bodies walk on the ground slab under it.
+void streets(gf::World& world, gf::GameObject& root, const Palette& p) {
+  const float length = 2 * kArenaHalfSize;
+  const float width = 2 * kStreetHalfWidth;
+  auto strip = gf::meshes::plane({width, length});
+  auto dash = gf::meshes::plane({0.18f, 2});
+  std::vector<gf::meshes::MeshPart> parts;
+  for (int k = -1; k <= 1; ++k) {
+    const float a = k * kGridSpacing;
+    parts.push_back({strip, placed({a, 0.02f, 0}), p.street});
+    parts.push_back({strip, placed({0, 0.02f, a}, 90), p.street});
+    if (p.streetLine.a <= 0) continue;
+    for (float along = -kArenaHalfSize + 2; along < kArenaHalfSize - 1; along += 5) {
+      const float nearest = std::round(along / kGridSpacing) * kGridSpacing;
+      if (std::abs(along - nearest) < kStreetHalfWidth + 1) continue;  // keep the crossings clear
+      parts.push_back({dash, placed({a, 0.04f, along}), p.streetLine});
+      parts.push_back({dash, placed({along, 0.04f, a}, 90), p.streetLine});
+    }
+  }
+  gf::GameObject& g = world.createObject("Streets", &root);
+  auto* look = g.addComponent<gf::MeshRenderer>();
+  look->mesh = gf::meshes::compound(parts);
+  look->material = std::make_shared<gf::Material>("Streets", Color{1, 1, 1});
+  look->castShadows = false;
+}
+
+// Windows on every floor of every side and a door in the middle of the front
+// and back, as one mesh proud of the walls. The panes are unlit so the lit
+// ones glow at night; which ones are lit is fixed by their place.
+void facade(gf::World& world, gf::GameObject& house, glm::vec3 size) {
+  constexpr float kFloor = 3;
+  constexpr float kSpacing = 3.5f;
+  auto pane = gf::meshes::box({1.2f, 1.4f, 0.1f});
+  auto door = gf::meshes::box({1.4f, 2.3f, 0.1f});
+  std::vector<gf::meshes::MeshPart> parts;
+  const int floors = std::max(1, static_cast<int>(size.y / kFloor));
+  for (int side = 0; side < 4; ++side) {
+    const float yaw = 90.f * side;
+    const float width = side % 2 == 0 ? size.x : size.z;
+    const float depth = side % 2 == 0 ? size.z : size.x;
+    const glm::mat4 face = placed({0, -size.y / 2, 0}, yaw) * placed({0, 0, depth / 2 + 0.03f});
+    const int columns = std::max(1, static_cast<int>((width - 1.5f) / kSpacing));
+    const bool withDoor = side % 2 == 0;
+    if (withDoor) parts.push_back({door, face * placed({0, 1.15f, 0}), kDoor});
+    for (int f = 0; f < floors; ++f)
+      for (int c = 0; c < columns; ++c) {
+        const float x = (c - (columns - 1) / 2.f) * kSpacing;
+        if (withDoor && f == 0 && std::abs(x) < 1.6f) continue;
+        const bool lit = (side * 7 + f * 3 + c * 5 + static_cast<int>(width)) % 4 == 0;
+        parts.push_back({pane, face * placed({x, 1.6f + f * kFloor, 0}), lit ? kWindowLit : kWindowDark});
+      }
+  }
+  gf::GameObject& g = world.createObject("Facade", &house);
+  auto* look = g.addComponent<gf::MeshRenderer>();
+  look->mesh = gf::meshes::compound(parts);
+  look->material = std::make_shared<gf::Material>("Facade", Color{1, 1, 1});
+  look->material->unlit = true;
+  look->castShadows = false;
+}
+
 // Centres of the city blocks between the streets: the inner four at +-20 and
 // the outer ring between the outer streets and the walls.
 constexpr float kInner = 20;
@@ -69,6 +145,7 @@ void house(gf::World& world, gf::GameObject& root, const std::string& name, glm:
   gf::GameObject& h = block(world, root, name, {at.x, size.y / 2, at.z}, size, p.building);
   decoration(world, h, "Roof", {0, size.y / 2 + 0.6f, 0},
              gf::meshes::box({size.x + 0.8f, 1.2f, size.z + 0.8f}), p.roof);
+  facade(world, h, size);
 }
 
 // A lamp post on the corner of each street crossing, off the street itself.
@@ -95,13 +172,11 @@ void lampPosts(gf::World& world, gf::GameObject& root, Color pole, Color glow) {
 }  // namespace
 
 gf::GameObject& buildTownTerrain(gf::World& world) {
-  const Palette p{{0.33f, 0.35f, 0.33f},
-                  {0.45f, 0.42f, 0.40f},
-                  {0.62f, 0.55f, 0.48f},
-                  {0.45f, 0.2f, 0.16f},
-                  {0.5f, 0.45f, 0.3f}};
+  const Palette p{{0.4f, 0.39f, 0.36f}, {0.45f, 0.42f, 0.40f}, {0.62f, 0.55f, 0.48f}, {0.45f, 0.2f, 0.16f},
+                  {0.5f, 0.45f, 0.3f},  {0.13f, 0.13f, 0.15f}, {0.55f, 0.5f, 0.32f}};
   gf::GameObject& root = world.createObject("Tarrain_obj1");
   groundAndWalls(world, root, p);
+  streets(world, root, p);
 
   // The four big inner blocks: apartment houses and a shop.
   house(world, root, "HouseNE", {kInner, 0, kInner}, {16, 9, 16}, p);
@@ -136,13 +211,11 @@ gf::GameObject& buildTownTerrain(gf::World& world) {
 }
 
 gf::GameObject& buildFarmTerrain(gf::World& world) {
-  const Palette p{{0.36f, 0.42f, 0.24f},
-                  {0.42f, 0.32f, 0.22f},
-                  {0.55f, 0.18f, 0.14f},
-                  {0.3f, 0.3f, 0.32f},
-                  {0.8f, 0.7f, 0.35f}};
+  const Palette p{{0.27f, 0.38f, 0.18f}, {0.42f, 0.32f, 0.22f}, {0.55f, 0.18f, 0.14f}, {0.3f, 0.3f, 0.32f},
+                  {0.8f, 0.7f, 0.35f},   {0.36f, 0.29f, 0.2f},  {0, 0, 0, 0}};
   gf::GameObject& root = world.createObject("Tarrain_obj2");
   groundAndWalls(world, root, p);
+  streets(world, root, p);
 
   house(world, root, "BarnNE", {kInner, 0, kInner}, {20, 8, 12}, p);
   house(world, root, "BarnSW", {-kInner, 0, -kInner}, {12, 8, 20}, p);
