@@ -84,8 +84,10 @@ void lighting(gf::World& world) {
   sun.transform().setEulerAngles({50, -30, 0});
   auto* light = sun.addComponent<gf::Light>();
   light->lightType = gf::LightType::Directional;
-  light->color = {1, 0.92f, 0.8f};
-  light->intensity = 1.1f;
+  // A cool, low moon: the night stays readable, and the warm street lamps
+  // and windows stand out against it.
+  light->color = {0.72f, 0.78f, 1};
+  light->intensity = 0.85f;
   light->shadows = true;
 }
 

@@ -164,8 +164,8 @@ void lampPosts(gf::World& world, gf::GameObject& root, Color pole, Color glow) {
     auto* light = bulb.addComponent<gf::Light>();
     light->lightType = gf::LightType::Point;
     light->color = glow;
-    light->intensity = 1.2f;
-    light->range = 14;
+    light->intensity = 2;
+    light->range = 16;
   }
 }
 
@@ -211,8 +211,8 @@ gf::GameObject& buildTownTerrain(gf::World& world) {
 }
 
 gf::GameObject& buildFarmTerrain(gf::World& world) {
-  const Palette p{{0.27f, 0.38f, 0.18f}, {0.42f, 0.32f, 0.22f}, {0.55f, 0.18f, 0.14f}, {0.3f, 0.3f, 0.32f},
-                  {0.8f, 0.7f, 0.35f},   {0.36f, 0.29f, 0.2f},  {0, 0, 0, 0}};
+  const Palette p{{0.2f, 0.36f, 0.13f}, {0.42f, 0.32f, 0.22f}, {0.55f, 0.18f, 0.14f}, {0.3f, 0.3f, 0.32f},
+                  {0.8f, 0.7f, 0.35f},   {0.3f, 0.22f, 0.14f},  {0, 0, 0, 0}};
   gf::GameObject& root = world.createObject("Tarrain_obj2");
   groundAndWalls(world, root, p);
   streets(world, root, p);

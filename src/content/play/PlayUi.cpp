@@ -22,13 +22,16 @@
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <tuple>
 
 namespace gf::content::play {
 namespace {
 
 using gf::game::WinLostPopup;
 
-const gf::Color kPanel{0.08f, 0.08f, 0.1f, 0.85f};
+// Nearly opaque: a zombie standing behind a panel must not break up its text.
+const gf::Color kPanel{0.07f, 0.07f, 0.09f, 0.94f};
+const gf::Color kCaption{0.7f, 0.7f, 0.75f, 1};
 const gf::Color kButton{0.75f, 0.2f, 0.15f, 1};
 const gf::Color kWhite{1, 1, 1, 1};
 
@@ -126,6 +129,16 @@ void completionPanels(gf::World& world, gf::GameObject& hud, gf::game::Level_Con
   filler->Lvl_txt = &label(world, done, "Lvl_txt", {0.5f, 1}, {0, -95}, {400, 40}, "Level : ", 28);
   filler->Coin = &label(world, done, "Coin", {0.5f, 0.5f}, {-80, 10}, {160, 40}, "+0", 28);
   filler->Life = &label(world, done, "Life", {0.5f, 0.5f}, {80, 10}, {160, 40}, "+0", 28);
+  // What the two gifts are: a coloured mark and a caption under each amount.
+  for (const auto& [name, x, color] : {std::tuple{"Coins", -80.f, gf::Color{1, 0.8f, 0.1f, 1}},
+                                       std::tuple{"Lives", 80.f, gf::Color{0.9f, 0.1f, 0.2f, 1}}}) {
+    gf::GameObject& mark = element(world, done, std::string(name) + "Mark", {0.5f, 0.5f}, {x, 48}, {22, 22});
+    auto* img = mark.addComponent<gf::Image>();
+    img->color = color;
+    img->raycastTarget = false;
+    label(world, done, std::string(name) + "Caption", {0.5f, 0.5f}, {x, -22}, {160, 26}, name, 18).color =
+        kCaption;
+  }
   button(world, done, "TryAgain", {0.5f, 0}, {-100, 60}, "RETRY", controller, "Try_again_Btn");
   button(world, done, "NextLevel", {0.5f, 0}, {100, 60}, "NEXT", controller, "Next_level_btn");
   controller.LevelComplete_Screen = &done;
