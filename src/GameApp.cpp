@@ -70,6 +70,12 @@ struct Services {
 // (the UI reads it), simulation next, sound and drawing last.
 Services addServices(World& world, const Options& opt, const std::filesystem::path& profileDir) {
   Services s;
+  // The window pumps its events before input latches them for the frame.
+  if (!opt.headless) {
+    RendererOptions ro;
+    ro.offscreen = opt.offscreen;
+    s.renderer = &world.addService<Renderer>(ro);
+  }
   s.input =
       &world.addService<InputService>(InputBindings::loadOrDefaults(profileDir / InputBindings::kFileName));
   AppSettings app;
@@ -83,11 +89,6 @@ Services addServices(World& world, const Options& opt, const std::filesystem::pa
   s.ui = &world.addService<UiService>();
   s.audio = &world.addService<AudioService>(openAudioBackend(!opt.headless && !opt.offscreen));
   world.addService<RenderSettings>();
-  if (!opt.headless) {
-    RendererOptions ro;
-    ro.offscreen = opt.offscreen;
-    s.renderer = &world.addService<Renderer>(ro);
-  }
   return s;
 }
 
@@ -129,7 +130,8 @@ int runScript(World& world, const Options& opt, const Services& services) {
 // Mouse look captures the pointer during play; the back key frees it again
 // (for the window's other uses), and a click in the game view takes it back.
 void updatePointerCapture(World& world, const Services& s, SdlInputDevice& device, bool focused) {
-  const bool playing = world.activeSceneName() == "Play" && world.time().timeScale > 0 && focused;
+  const std::string& scene = world.activeSceneName();
+  const bool playing = (scene == "Play" || scene == "Sandbox") && world.time().timeScale > 0 && focused;
   if (!playing) {
     if (device.pointerCaptured()) device.setPointerCaptured(false);
     return;
@@ -165,6 +167,7 @@ int runLoop(World& world, const Options& opt, const Services& s) {
       last = now;
       const glm::ivec2 size = s.renderer->drawableSize();
       device->setWindowSize(glm::vec2(size));
+      device->setPixelsPerPoint(s.renderer->pixelsPerPoint());
     }
     world.step(dt);
     if (device) updatePointerCapture(world, s, *device, focused);
