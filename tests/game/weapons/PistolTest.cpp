@@ -1,0 +1,87 @@
+#include "content/templates/Templates.h"
+#include "content/weapons/Guns.h"
+
+#include "WeaponWorld.h"
+#include "game/enemies/HealthManager.h"
+#include "game/weapons/GunControlBehavior.h"
+#include "game/weapons/GunControlSystem.h"
+#include "game/weapons/WeaponAmmo.h"
+#include "platform/anim/AnimationService.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioService.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Light.h"
+
+namespace gf::game {
+namespace {
+
+class PistolTest : public testing::WeaponWorld {
+ protected:
+  PistolTest() {
+    world.addService<gf::AnimationService>();
+    world.addService<gf::AudioService>();
+    gf::GameObject& eyes = world.createObject("FirstPersonCharacter");
+    eyes.transform().setPosition({0, 1.1f, 0});
+    holder = &world.createObject("WeaponHolder", &eyes);
+    pistol = &gf::content::buildPistol(world, *holder);
+    gf::GameObject& zombieTemplate = gf::content::buildZombieTemplate(world);
+    zombie = world.instantiate(zombieTemplate, {0.2f, 0, 4}, glm::quat(1, 0, 0, 0));
+    frames(15);  // the ring has been picked
+  }
+
+  int count(const std::string& name) const {
+    int n = 0;
+    for (gf::GameObject* g : world.allObjects())
+      if (g->name == name && !g->isDestroying()) ++n;
+    return n;
+  }
+
+  gf::GameObject* holder;
+  gf::GameObject* pistol;
+  gf::GameObject* zombie;
+};
+
+TEST_F(PistolTest, TheFireButtonShotHitsTheZombieInFrontAndFlashes) {
+  pistol->getComponent<GunControlBehavior>()->_Ch_FireClick();
+  frames(1);
+  EXPECT_FLOAT_EQ(zombie->getComponent<HealthManager>()->health, 75) << "one torso hit of 25";
+  EXPECT_EQ(count("BulletHit(Clone)"), 1);
+  EXPECT_TRUE(pistol->find("Muzzle/Flash")->getComponent<gf::Light>()->enabled());
+  frames(70);
+  EXPECT_EQ(count("BulletHit(Clone)"), 0) << "the effect removes itself";
+  EXPECT_FALSE(pistol->find("Muzzle/Flash")->getComponent<gf::Light>()->enabled());
+}
+
+TEST_F(PistolTest, TheShotAnimationFiresOnceAndEjectsACasing) {
+  auto* ammo = pistol->getComponent<WeaponAmmo>();
+  const int before = ammo->bulletCount;
+  pistol->getComponent<gf::Animator>()->setTrigger("Shot");
+  frames(40);
+  EXPECT_EQ(ammo->bulletCount, before - 1);
+  EXPECT_FLOAT_EQ(zombie->getComponent<HealthManager>()->health, 75);
+  EXPECT_EQ(count("Casing(Clone)"), 1);
+  frames(200);
+  EXPECT_EQ(count("Casing(Clone)"), 0);
+}
+
+TEST_F(PistolTest, CopiesOfAPlayerTemplateCarryAWorkingPistol) {
+  gf::GameObject& player = world.createTemplate("Player");
+  gf::GameObject& eyes = world.createTemplate("FirstPersonCharacter", &player);
+  gf::GameObject& hands = world.createTemplate("WeaponHolder", &eyes);
+  gf::content::buildPistol(world, hands);
+  gf::GameObject* copy = world.instantiate(player, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0));
+  frames(15);
+  gf::GameObject* gun = copy->find("FirstPersonCharacter/WeaponHolder/Glock");
+  ASSERT_NE(gun, nullptr);
+  auto* hitTest = gun->find("Muzzle")->getComponent<GunControlSystem>();
+  EXPECT_EQ(hitTest->transfObj.get(), copy->find("FirstPersonCharacter/WeaponHolder"));
+  ASSERT_NE(hitTest->ParticleHited.get(), nullptr);
+  EXPECT_TRUE(hitTest->ParticleHited->isTemplate()) << "the scene's template, not a copy";
+  EXPECT_EQ(count("BulletHit"), 1) << "one template for every pistol of the scene";
+  gun->getComponent<GunControlBehavior>()->_Ch_FireClick();
+  frames(1);
+  EXPECT_FLOAT_EQ(zombie->getComponent<HealthManager>()->health, 75);
+}
+
+}  // namespace
+}  // namespace gf::game
