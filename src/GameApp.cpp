@@ -163,7 +163,9 @@ int runLoop(World& world, const Options& opt, const Services& s) {
     float dt = opt.frameTime;
     if (realTime) {
       const auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
+      // A window in the background holds the game still; frames keep running
+      // (with no time passing) so its events still arrive.
+      dt = focused ? std::chrono::duration<float>(now - last).count() : 0.f;
       last = now;
       const glm::ivec2 size = s.renderer->drawableSize();
       device->setWindowSize(glm::vec2(size));
