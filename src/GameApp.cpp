@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace gf {
 namespace {
@@ -167,6 +168,7 @@ int runLoop(World& world, const Options& opt, const Services& s) {
       // (with no time passing) so its events still arrive.
       dt = focused ? std::chrono::duration<float>(now - last).count() : 0.f;
       last = now;
+      if (!focused) std::this_thread::sleep_for(std::chrono::milliseconds(30));
       const glm::ivec2 size = s.renderer->drawableSize();
       device->setWindowSize(glm::vec2(size));
       device->setPixelsPerPoint(s.renderer->pixelsPerPoint());
