@@ -3,6 +3,7 @@
 #include "game/weapons/GunControlBehavior.h"
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemGun.h"
+#include "game/weapons/ParticleSystemShootGun.h"
 #include "game/weapons/TimedRemoval.h"
 #include "game/weapons/WeaponAmmo.h"
 #include "platform/anim/Animator.h"
@@ -27,10 +28,99 @@
 namespace gf::content {
 namespace {
 
+// What sets one gun model apart from another.
+struct GunSpec {
+  const char* name;   // the weapon holder's child, named as weapon switching expects
+  const char* model;  // arms and gun, from the model library
+  const char* shotSound;
+  float shotSeconds;  // one playback of the fire animation
+  bool automatic;     // the fire animation loops, one shot per loop
+  float reloadSeconds;
+  bool reloadLoops;  // one load per loop (a one-at-a-time loader)
+  glm::vec3 muzzle;  // the barrel's end on the model, in the holder's space
+  // Ammunition.
+  int bullets;
+  int magazines;
+  int capacity;
+  bool oneBullet;
+  bool unlimited;
+  // Hit test.
+  float rangeshot;
+  float minRadius;
+  float radius;
+  float reselectSeconds;
+  int damage;
+  bool shotgunEjector;
+};
+
+// The gun numbers' own handling: the pistol never runs dry, the automatic
+// guns trade accuracy for rate, the pump gun hits hard, close and loads shell
+// by shell.
+constexpr GunSpec kGlock{"Glock",
+                         "fp_glock",
+                         "gun.pistol.shot",
+                         0.35f,
+                         false,
+                         1.6f,
+                         false,
+                         {0.2f, -0.2f, 0.85f},
+                         12,
+                         5,
+                         12,
+                         false,
+                         true,
+                         60,
+                         0.05f,
+                         0.6f,
+                         0.2f,
+                         25,
+                         false};
+constexpr GunSpec kAkm{"AKM",
+                       "fp_akm",
+                       "gun.rifle.shot",
+                       0.1f,
+                       true,
+                       2.2f,
+                       false,
+                       {0.2f, -0.195f, 1.25f},
+                       30,
+                       4,
+                       30,
+                       false,
+                       false,
+                       80,
+                       0.1f,
+                       1.2f,
+                       0.1f,
+                       35,
+                       false};
+constexpr GunSpec kMp5k{
+    "MP5K", "fp_mp5k", "gun.smg.shot", 0.075f, true, 1.8f, false, {0.2f, -0.2f, 0.98f}, 30, 5, 30, false,
+    false,  50,        0.1f,           1.5f,   0.1f, 20,   false};
+constexpr GunSpec kM870{"M870",
+                        "fp_m870",
+                        "gun.shotgun.shot",
+                        0.9f,
+                        false,
+                        0.6f,
+                        true,
+                        {0.2f, -0.19f, 1.33f},
+                        6,
+                        24,
+                        1,
+                        true,
+                        false,
+                        30,
+                        0.2f,
+                        1.5f,
+                        0.3f,
+                        60,
+                        true};
+
 // Every behaviour of the arms has a trigger of the same name; "NONE" sends
 // an empty gun back to rest instead of a dry shot.
-std::shared_ptr<gf::AnimatorController> armsController(float shotSeconds, float reloadSeconds) {
-  auto c = std::make_shared<gf::AnimatorController>("FpArms");
+std::shared_ptr<gf::AnimatorController> armsController(const GunSpec& spec) {
+  auto c = std::make_shared<gf::AnimatorController>(std::string("FpArms.") + spec.name);
   c->defaultState = "Get";
   struct StateSpec {
     const char* name;
@@ -43,9 +133,9 @@ std::shared_ptr<gf::AnimatorController> armsController(float shotSeconds, float 
                               {"Run", 0.6f, true},
                               {"Aiming", 2, true},
                               {"AimingWalk", 0.9f, true},
-                              {"Shot", shotSeconds, false},
-                              {"AimingShot", shotSeconds, false},
-                              {"Recharge", reloadSeconds, false},
+                              {"Shot", spec.shotSeconds, spec.automatic},
+                              {"AimingShot", spec.shotSeconds, spec.automatic},
+                              {"Recharge", spec.reloadSeconds, spec.reloadLoops},
                               {"Hide", 0.4f, false},
                               {"Get", 0.5f, false}};
   for (const StateSpec& s : states) {
@@ -55,15 +145,15 @@ std::shared_ptr<gf::AnimatorController> armsController(float shotSeconds, float 
   }
   c->addParameter("NONE", gf::AnimatorParameterType::Trigger);
   c->addAnyStateTransition("Idle").conditions.push_back({"NONE"});
-  // One-shot states settle back where the arms rest.
-  for (const char* from : {"IdleOther", "Shot", "Recharge", "Get"}) {
-    auto& t = c->addTransition(from, "Idle");
+  // One-shot states settle back where the arms rest; looping ones play until
+  // the behaviour changes.
+  for (const StateSpec& s : states) {
+    if (s.loop || std::string(s.name) == "Hide") continue;
+    const bool aimed = std::string(s.name) == "AimingShot";
+    auto& t = c->addTransition(s.name, aimed ? "Aiming" : "Idle");
     t.hasExitTime = true;
     t.exitTime = 1;
   }
-  auto& aimed = c->addTransition("AimingShot", "Aiming");
-  aimed.hasExitTime = true;
-  aimed.exitTime = 1;
   return c;
 }
 
@@ -114,36 +204,40 @@ gf::GameObject& casingTemplate(gf::World& world) {
 
 }  // namespace
 
-gf::GameObject& buildPistol(gf::World& world, gf::GameObject& weaponHolder) {
-  gf::GameObject& gun = childOf(world, weaponHolder, "Glock");
+namespace {
+
+gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const GunSpec& spec) {
+  gf::GameObject& gun = childOf(world, weaponHolder, spec.name);
   // The model is laid out in the holder's (the camera's) space.
   gun.transform().localPosition = {0, 0, 0};
 
   auto* animator = gun.addComponent<gf::Animator>();
-  animator->controller = armsController(0.35f, 1.6f);
+  animator->controller = armsController(spec);
   auto* figure = gun.addComponent<gf::ModelRenderer>();
-  figure->model = gf::ModelLibrary::get("fp_glock");
+  figure->model = gf::ModelLibrary::get(spec.model);
   figure->castShadows = false;
 
   auto* ammo = gun.addComponent<gf::game::WeaponAmmo>();
-  ammo->maximalBullet = 12;
-  ammo->bulletCount = 12;
-  ammo->Magazine = 5;
-  ammo->Unlimited = true;  // the pistol never runs dry
+  ammo->bulletCount = spec.bullets;
+  ammo->Magazine = spec.magazines;
+  ammo->maximalBullet = spec.capacity;
+  ammo->maximalBulletGun = spec.oneBullet ? spec.bullets : spec.capacity;
+  ammo->OneBullet = spec.oneBullet;
+  ammo->Unlimited = spec.unlimited;
 
   auto* shotSound = gun.addComponent<gf::AudioSource>();
-  shotSound->clip = gf::SoundLibrary::get("gun.pistol.shot");
+  shotSound->clip = gf::SoundLibrary::get(spec.shotSound);
 
   gf::GameObject& muzzle = childOf(world, gun, "Muzzle");
-  muzzle.transform().localPosition = {0.2f, -0.2f, 0.85f};  // the barrel's end on the model
+  muzzle.transform().localPosition = spec.muzzle;
   auto* hitTest = muzzle.addComponent<gf::game::GunControlSystem>();
   hitTest->transfObj = &weaponHolder;
-  hitTest->rangeshot = 60;
+  hitTest->rangeshot = spec.rangeshot;
   hitTest->random = true;
-  hitTest->minRadius = 0.05f;
-  hitTest->radius = 0.6f;  // within about 0.6 degrees of the sight line
-  hitTest->timeBettwen = 0.2f;
-  hitTest->gunDamage = 25;
+  hitTest->minRadius = spec.minRadius;
+  hitTest->radius = spec.radius;
+  hitTest->timeBettwen = spec.reselectSeconds;
+  hitTest->gunDamage = spec.damage;
   hitTest->timeFlash = 0.06f;
   hitTest->ParticleHited = &bulletHitTemplate(world);
 
@@ -168,10 +262,11 @@ gf::GameObject& buildPistol(gf::World& world, gf::GameObject& weaponHolder) {
   sparks->shapeAngle = 15;
 
   gf::GameObject& port = childOf(world, gun, "CasingPort");
-  port.transform().localPosition = {0.22f, -0.19f, 0.7f};
+  port.transform().localPosition = spec.muzzle + glm::vec3(0.02f, 0.01f, -0.15f);
   gf::GameObject& throwAim = childOf(world, gun, "CasingAim");
-  throwAim.transform().localPosition = {0.7f, 0.1f, 0.6f};
-  auto* effects = gun.addComponent<gf::game::ParticleSystemGun>();
+  throwAim.transform().localPosition = spec.muzzle + glm::vec3(0.5f, 0.3f, -0.25f);
+  auto* effects = spec.shotgunEjector ? gun.addComponent<gf::game::ParticleSystemShootGun>()
+                                      : gun.addComponent<gf::game::ParticleSystemGun>();
   effects->EnableParticleSystem = true;
   effects->PartSystem = sparks;
   effects->newPositionBuh = &port;
@@ -182,8 +277,26 @@ gf::GameObject& buildPistol(gf::World& world, gf::GameObject& weaponHolder) {
   auto* action = gun.addComponent<gf::game::GunControlBehavior>();
   action->partSysContr = effects;
   action->gunContrlSys = hitTest;
-  action->animList = {{"Shot", 0.1f, 0.3f, shotSound}, {"AimingShot", 0.1f, 0.3f, shotSound}};
+  // Automatic fire acts early in each short loop; the casing leaves halfway.
+  const float at = spec.automatic ? 0.05f : 0.1f;
+  const float casingAt = spec.automatic ? 0.5f : 0.3f;
+  action->animList = {{"Shot", at, casingAt, shotSound}, {"AimingShot", at, casingAt, shotSound}};
   return gun;
+}
+
+}  // namespace
+
+gf::GameObject& buildPistol(gf::World& world, gf::GameObject& weaponHolder) {
+  return buildGun(world, weaponHolder, kGlock);
+}
+gf::GameObject& buildRifle(gf::World& world, gf::GameObject& weaponHolder) {
+  return buildGun(world, weaponHolder, kAkm);
+}
+gf::GameObject& buildSubmachineGun(gf::World& world, gf::GameObject& weaponHolder) {
+  return buildGun(world, weaponHolder, kMp5k);
+}
+gf::GameObject& buildShotgun(gf::World& world, gf::GameObject& weaponHolder) {
+  return buildGun(world, weaponHolder, kM870);
 }
 
 }  // namespace gf::content

@@ -17,4 +17,13 @@ namespace gf::content {
 // copies after a while.
 gf::GameObject& buildPistol(gf::World& world, gf::GameObject& weaponHolder);
 
+// The bought guns, built the same way: the rifle "AKM" and the sub-machine
+// gun "MP5K" fire automatically (one shot per loop of their fire animation),
+// the pump shotgun "M870" loads shell by shell (one per loop of its reload
+// animation, up to six) and shows its casing's throw line in the
+// development view.
+gf::GameObject& buildRifle(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject& buildSubmachineGun(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject& buildShotgun(gf::World& world, gf::GameObject& weaponHolder);
+
 }  // namespace gf::content

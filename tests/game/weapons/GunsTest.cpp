@@ -1,0 +1,86 @@
+#include "content/templates/Templates.h"
+#include "content/weapons/Guns.h"
+
+#include "WeaponWorld.h"
+#include "game/enemies/HealthManager.h"
+#include "game/weapons/GunControlBehavior.h"
+#include "game/weapons/GunControlSystem.h"
+#include "game/weapons/ParticleSystemShootGun.h"
+#include "game/weapons/WeaponAmmo.h"
+#include "platform/anim/AnimationService.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioService.h"
+#include "platform/core/Transform.h"
+
+namespace gf::game {
+namespace {
+
+using Builder = gf::GameObject& (*)(gf::World&, gf::GameObject&);
+
+struct Gun {
+  const char* name;
+  Builder build;
+  float damage;
+  int shotsInHalfASecond;  // holding the fire animation
+};
+
+class GunsTest : public testing::WeaponWorld {
+ protected:
+  GunsTest() {
+    world.addService<gf::AnimationService>();
+    world.addService<gf::AudioService>();
+    gf::GameObject& eyes = world.createObject("FirstPersonCharacter");
+    eyes.transform().setPosition({0, 1.1f, 0});
+    holder = &world.createObject("WeaponHolder", &eyes);
+    zombieTemplate = &gf::content::buildZombieTemplate(world);
+  }
+
+  gf::GameObject* holder;
+  gf::GameObject* zombieTemplate;
+};
+
+const Gun kGuns[] = {
+    {"Glock", &gf::content::buildPistol, 25, 1},
+    {"AKM", &gf::content::buildRifle, 35, 5},
+    {"MP5K", &gf::content::buildSubmachineGun, 20, 7},
+    {"M870", &gf::content::buildShotgun, 60, 1},
+};
+
+TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndRate) {
+  for (const Gun& g : kGuns) {
+    SCOPED_TRACE(g.name);
+    gf::GameObject& gun = g.build(world, *holder);
+    EXPECT_EQ(gun.name, g.name);
+    gf::GameObject* zombie = world.instantiate(*zombieTemplate, {0.2f, 0, 4}, glm::quat(1, 0, 0, 0));
+    frames(20);
+    auto* health = zombie->getComponent<HealthManager>();
+    gun.getComponent<GunControlBehavior>()->_Ch_FireClick();
+    frames(1);
+    EXPECT_FLOAT_EQ(health->health, 100 - g.damage);
+
+    auto* ammo = gun.getComponent<WeaponAmmo>();
+    const int before = ammo->bulletCount;
+    gun.getComponent<gf::Animator>()->setTrigger("Shot");
+    frames(30);
+    EXPECT_EQ(before - ammo->bulletCount, g.shotsInHalfASecond);
+    world.destroy(zombie);
+    world.destroy(&gun);
+    frames(1);
+  }
+}
+
+TEST_F(GunsTest, TheShotgunLoadsOneShellPerReloadUpToItsCapacity) {
+  gf::GameObject& gun = gf::content::buildShotgun(world, *holder);
+  auto* ammo = gun.getComponent<WeaponAmmo>();
+  EXPECT_TRUE(ammo->OneBullet);
+  EXPECT_EQ(ammo->maximalBulletGun, ammo->bulletCount) << "delivered full";
+  ammo->bulletCount = 2;
+  const int spare = ammo->Magazine;
+  ammo->RechargeGun();
+  EXPECT_EQ(ammo->bulletCount, 3);
+  EXPECT_EQ(ammo->Magazine, spare - 1);
+  EXPECT_NE(gun.getComponent<ParticleSystemShootGun>(), nullptr);
+}
+
+}  // namespace
+}  // namespace gf::game
