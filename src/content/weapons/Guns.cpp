@@ -29,7 +29,7 @@ namespace gf::content {
 namespace {
 
 // What sets one gun model apart from another.
-struct GunSpec {
+struct GunTraits {
   const char* name;   // the weapon holder's child, named as weapon switching expects
   const char* model;  // arms and gun, from the model library
   const char* shotSound;
@@ -56,89 +56,51 @@ struct GunSpec {
 // The gun numbers' own handling: the pistol never runs dry, the automatic
 // guns trade accuracy for rate, the pump gun hits hard, close and loads shell
 // by shell.
-constexpr GunSpec kGlock{"Glock",
-                         "fp_glock",
-                         "gun.pistol.shot",
-                         0.35f,
-                         false,
-                         1.6f,
-                         false,
-                         {0.2f, -0.2f, 0.85f},
-                         12,
-                         5,
-                         12,
-                         false,
-                         true,
-                         60,
-                         0.05f,
-                         0.6f,
-                         0.2f,
-                         25,
-                         false};
-constexpr GunSpec kAkm{"AKM",
-                       "fp_akm",
-                       "gun.rifle.shot",
-                       0.1f,
-                       true,
-                       2.2f,
-                       false,
-                       {0.2f, -0.195f, 1.25f},
-                       30,
-                       4,
-                       30,
-                       false,
-                       false,
-                       80,
-                       0.1f,
-                       1.2f,
-                       0.1f,
-                       35,
-                       false};
-constexpr GunSpec kMp5k{
-    "MP5K", "fp_mp5k", "gun.smg.shot", 0.075f, true, 1.8f, false, {0.2f, -0.2f, 0.98f}, 30, 5, 30, false,
-    false,  50,        0.1f,           1.5f,   0.1f, 20,   false};
-constexpr GunSpec kM870{"M870",
-                        "fp_m870",
-                        "gun.shotgun.shot",
-                        0.9f,
-                        false,
-                        0.6f,
-                        true,
-                        {0.2f, -0.19f, 1.33f},
-                        6,
-                        24,
-                        1,
-                        true,
-                        false,
-                        30,
-                        0.2f,
-                        1.5f,
-                        0.3f,
-                        60,
-                        true};
+// clang-format off
+constexpr GunTraits kGlock{.name = "Glock", .model = "fp_glock", .shotSound = "gun.pistol.shot",
+                           .shotSeconds = 0.35f, .automatic = false, .reloadSeconds = 1.6f, .reloadLoops = false,
+                           .muzzle = {0.2f, -0.2f, 0.85f}, .bullets = 12, .magazines = 5, .capacity = 12,
+                           .oneBullet = false, .unlimited = true, .rangeshot = 60, .minRadius = 0.05f,
+                           .radius = 0.6f, .reselectSeconds = 0.2f, .damage = 25, .shotgunEjector = false};
+constexpr GunTraits kAkm{.name = "AKM", .model = "fp_akm", .shotSound = "gun.rifle.shot",
+                         .shotSeconds = 0.1f, .automatic = true, .reloadSeconds = 2.2f, .reloadLoops = false,
+                         .muzzle = {0.2f, -0.195f, 1.25f}, .bullets = 30, .magazines = 4, .capacity = 30,
+                         .oneBullet = false, .unlimited = false, .rangeshot = 80, .minRadius = 0.1f,
+                         .radius = 1.2f, .reselectSeconds = 0.1f, .damage = 35, .shotgunEjector = false};
+constexpr GunTraits kMp5k{.name = "MP5K", .model = "fp_mp5k", .shotSound = "gun.smg.shot",
+                          .shotSeconds = 0.075f, .automatic = true, .reloadSeconds = 1.8f, .reloadLoops = false,
+                          .muzzle = {0.2f, -0.2f, 0.98f}, .bullets = 30, .magazines = 5, .capacity = 30,
+                          .oneBullet = false, .unlimited = false, .rangeshot = 50, .minRadius = 0.1f,
+                          .radius = 1.5f, .reselectSeconds = 0.1f, .damage = 20, .shotgunEjector = false};
+constexpr GunTraits kM870{.name = "M870", .model = "fp_m870", .shotSound = "gun.shotgun.shot",
+                          .shotSeconds = 0.9f, .automatic = false, .reloadSeconds = 0.6f, .reloadLoops = true,
+                          .muzzle = {0.2f, -0.19f, 1.33f}, .bullets = 6, .magazines = 24, .capacity = 1,
+                          .oneBullet = true, .unlimited = false, .rangeshot = 30, .minRadius = 0.2f,
+                          .radius = 1.5f, .reselectSeconds = 0.3f, .damage = 60, .shotgunEjector = true};
+// clang-format on
 
 // Every behaviour of the arms has a trigger of the same name; "NONE" sends
 // an empty gun back to rest instead of a dry shot.
-std::shared_ptr<gf::AnimatorController> armsController(const GunSpec& spec) {
-  auto c = std::make_shared<gf::AnimatorController>(std::string("FpArms.") + spec.name);
+std::shared_ptr<gf::AnimatorController> armsController(const GunTraits& traits) {
+  auto c = std::make_shared<gf::AnimatorController>(std::string("FpArms.") + traits.name);
   c->defaultState = "Get";
-  struct StateSpec {
+  struct StateRow {
     const char* name;
     float length;
     bool loop;
   };
-  const StateSpec states[] = {{"Idle", 2, true},
-                              {"IdleOther", 3, false},
-                              {"Walk", 0.9f, true},
-                              {"Run", 0.6f, true},
-                              {"Aiming", 2, true},
-                              {"AimingWalk", 0.9f, true},
-                              {"Shot", spec.shotSeconds, spec.automatic},
-                              {"AimingShot", spec.shotSeconds, spec.automatic},
-                              {"Recharge", spec.reloadSeconds, spec.reloadLoops},
-                              {"Hide", 0.4f, false},
-                              {"Get", 0.5f, false}};
-  for (const StateSpec& s : states) {
+  const StateRow states[] = {{"Idle", 2, true},
+                             {"IdleOther", 3, false},
+                             {"Walk", 0.9f, true},
+                             {"Run", 0.6f, true},
+                             {"Aiming", 2, true},
+                             {"AimingWalk", 0.9f, true},
+                             {"Shot", traits.shotSeconds, traits.automatic},
+                             {"AimingShot", traits.shotSeconds, traits.automatic},
+                             {"Recharge", traits.reloadSeconds, traits.reloadLoops},
+                             {"Hide", 0.4f, false},
+                             {"Get", 0.5f, false}};
+  for (const StateRow& s : states) {
     c->addState(s.name, s.length, s.loop);
     c->addParameter(s.name, gf::AnimatorParameterType::Trigger);
     c->addAnyStateTransition(s.name).conditions.push_back({s.name});
@@ -147,7 +109,7 @@ std::shared_ptr<gf::AnimatorController> armsController(const GunSpec& spec) {
   c->addAnyStateTransition("Idle").conditions.push_back({"NONE"});
   // One-shot states settle back where the arms rest; looping ones play until
   // the behaviour changes.
-  for (const StateSpec& s : states) {
+  for (const StateRow& s : states) {
     if (s.loop || std::string(s.name) == "Hide") continue;
     const bool aimed = std::string(s.name) == "AimingShot";
     auto& t = c->addTransition(s.name, aimed ? "Aiming" : "Idle");
@@ -206,38 +168,38 @@ gf::GameObject& casingTemplate(gf::World& world) {
 
 namespace {
 
-gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const GunSpec& spec) {
-  gf::GameObject& gun = childOf(world, weaponHolder, spec.name);
+gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const GunTraits& traits) {
+  gf::GameObject& gun = childOf(world, weaponHolder, traits.name);
   // The model is laid out in the holder's (the camera's) space.
   gun.transform().localPosition = {0, 0, 0};
 
   auto* animator = gun.addComponent<gf::Animator>();
-  animator->controller = armsController(spec);
+  animator->controller = armsController(traits);
   auto* figure = gun.addComponent<gf::ModelRenderer>();
-  figure->model = gf::ModelLibrary::get(spec.model);
+  figure->model = gf::ModelLibrary::get(traits.model);
   figure->castShadows = false;
 
   auto* ammo = gun.addComponent<gf::game::WeaponAmmo>();
-  ammo->bulletCount = spec.bullets;
-  ammo->Magazine = spec.magazines;
-  ammo->maximalBullet = spec.capacity;
-  ammo->maximalBulletGun = spec.oneBullet ? spec.bullets : spec.capacity;
-  ammo->OneBullet = spec.oneBullet;
-  ammo->Unlimited = spec.unlimited;
+  ammo->bulletCount = traits.bullets;
+  ammo->Magazine = traits.magazines;
+  ammo->maximalBullet = traits.capacity;
+  ammo->maximalBulletGun = traits.oneBullet ? traits.bullets : traits.capacity;
+  ammo->OneBullet = traits.oneBullet;
+  ammo->Unlimited = traits.unlimited;
 
   auto* shotSound = gun.addComponent<gf::AudioSource>();
-  shotSound->clip = gf::SoundLibrary::get(spec.shotSound);
+  shotSound->clip = gf::SoundLibrary::get(traits.shotSound);
 
   gf::GameObject& muzzle = childOf(world, gun, "Muzzle");
-  muzzle.transform().localPosition = spec.muzzle;
+  muzzle.transform().localPosition = traits.muzzle;
   auto* hitTest = muzzle.addComponent<gf::game::GunControlSystem>();
   hitTest->transfObj = &weaponHolder;
-  hitTest->rangeshot = spec.rangeshot;
+  hitTest->rangeshot = traits.rangeshot;
   hitTest->random = true;
-  hitTest->minRadius = spec.minRadius;
-  hitTest->radius = spec.radius;
-  hitTest->timeBettwen = spec.reselectSeconds;
-  hitTest->gunDamage = spec.damage;
+  hitTest->minRadius = traits.minRadius;
+  hitTest->radius = traits.radius;
+  hitTest->timeBettwen = traits.reselectSeconds;
+  hitTest->gunDamage = traits.damage;
   hitTest->timeFlash = 0.06f;
   hitTest->ParticleHited = &bulletHitTemplate(world);
 
@@ -262,11 +224,11 @@ gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const G
   sparks->shapeAngle = 15;
 
   gf::GameObject& port = childOf(world, gun, "CasingPort");
-  port.transform().localPosition = spec.muzzle + glm::vec3(0.02f, 0.01f, -0.15f);
+  port.transform().localPosition = traits.muzzle + glm::vec3(0.02f, 0.01f, -0.15f);
   gf::GameObject& throwAim = childOf(world, gun, "CasingAim");
-  throwAim.transform().localPosition = spec.muzzle + glm::vec3(0.5f, 0.3f, -0.25f);
-  auto* effects = spec.shotgunEjector ? gun.addComponent<gf::game::ParticleSystemShootGun>()
-                                      : gun.addComponent<gf::game::ParticleSystemGun>();
+  throwAim.transform().localPosition = traits.muzzle + glm::vec3(0.5f, 0.3f, -0.25f);
+  auto* effects = traits.shotgunEjector ? gun.addComponent<gf::game::ParticleSystemShootGun>()
+                                        : gun.addComponent<gf::game::ParticleSystemGun>();
   effects->EnableParticleSystem = true;
   effects->PartSystem = sparks;
   effects->newPositionBuh = &port;
@@ -278,8 +240,8 @@ gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const G
   action->partSysContr = effects;
   action->gunContrlSys = hitTest;
   // Automatic fire acts early in each short loop; the casing leaves halfway.
-  const float at = spec.automatic ? 0.05f : 0.1f;
-  const float casingAt = spec.automatic ? 0.5f : 0.3f;
+  const float at = traits.automatic ? 0.05f : 0.1f;
+  const float casingAt = traits.automatic ? 0.5f : 0.3f;
   action->animList = {{"Shot", at, casingAt, shotSound}, {"AimingShot", at, casingAt, shotSound}};
   return gun;
 }
