@@ -29,8 +29,9 @@ namespace {
 
 using gf::game::WinLostPopup;
 
-// Nearly opaque: a zombie standing behind a panel must not break up its text.
-const gf::Color kPanel{0.07f, 0.07f, 0.09f, 0.94f};
+// Opaque: even a faint see-through lets the countdown or a zombie behind a
+// panel show through its text.
+const gf::Color kPanel{0.07f, 0.07f, 0.09f, 1};
 const gf::Color kCaption{0.7f, 0.7f, 0.75f, 1};
 const gf::Color kButton{0.75f, 0.2f, 0.15f, 1};
 const gf::Color kWhite{1, 1, 1, 1};
