@@ -1,5 +1,6 @@
 #include "content/weapons/Guns.h"
 
+#include "content/weapons/WeaponParts.h"
 #include "game/weapons/GunControlBehavior.h"
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemGun.h"
@@ -119,18 +120,6 @@ std::shared_ptr<gf::AnimatorController> armsController(const GunTraits& traits) 
   return c;
 }
 
-gf::GameObject& childOf(gf::World& world, gf::GameObject& parent, const std::string& name) {
-  return parent.isTemplate() ? world.createTemplate(name, &parent) : world.createObject(name, &parent);
-}
-
-// Scene templates live at the root so that copies of a player template keep
-// pointing at them instead of at copies of their own.
-gf::GameObject& sceneTemplate(gf::World& world, const std::string& name) {
-  for (gf::GameObject* g : world.allObjects())
-    if (g->isTemplate() && !g->parent() && g->name == name && !g->isDestroying()) return *g;
-  return world.createTemplate(name);
-}
-
 gf::GameObject& bulletHitTemplate(gf::World& world) {
   gf::GameObject& hit = sceneTemplate(world, "BulletHit");
   if (hit.getComponent<gf::ParticleSystem>()) return hit;
@@ -169,7 +158,7 @@ gf::GameObject& casingTemplate(gf::World& world) {
 namespace {
 
 gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const GunTraits& traits) {
-  gf::GameObject& gun = childOf(world, weaponHolder, traits.name);
+  gf::GameObject& gun = weaponChild(world, weaponHolder, traits.name);
   // The model is laid out in the holder's (the camera's) space.
   gun.transform().localPosition = {0, 0, 0};
 
@@ -190,7 +179,7 @@ gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const G
   auto* shotSound = gun.addComponent<gf::AudioSource>();
   shotSound->clip = gf::SoundLibrary::get(traits.shotSound);
 
-  gf::GameObject& muzzle = childOf(world, gun, "Muzzle");
+  gf::GameObject& muzzle = weaponChild(world, gun, "Muzzle");
   muzzle.transform().localPosition = traits.muzzle;
   auto* hitTest = muzzle.addComponent<gf::game::GunControlSystem>();
   hitTest->transfObj = &weaponHolder;
@@ -203,7 +192,7 @@ gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const G
   hitTest->timeFlash = 0.06f;
   hitTest->ParticleHited = &bulletHitTemplate(world);
 
-  gf::GameObject& flash = childOf(world, muzzle, "Flash");
+  gf::GameObject& flash = weaponChild(world, muzzle, "Flash");
   auto* light = flash.addComponent<gf::Light>();
   light->lightType = gf::LightType::Point;
   light->color = {1, 0.75f, 0.35f, 1};
@@ -223,9 +212,9 @@ gf::GameObject& buildGun(gf::World& world, gf::GameObject& weaponHolder, const G
   sparks->startColor = {1, 0.8f, 0.3f, 1};
   sparks->shapeAngle = 15;
 
-  gf::GameObject& port = childOf(world, gun, "CasingPort");
+  gf::GameObject& port = weaponChild(world, gun, "CasingPort");
   port.transform().localPosition = traits.muzzle + glm::vec3(0.02f, 0.01f, -0.15f);
-  gf::GameObject& throwAim = childOf(world, gun, "CasingAim");
+  gf::GameObject& throwAim = weaponChild(world, gun, "CasingAim");
   throwAim.transform().localPosition = traits.muzzle + glm::vec3(0.5f, 0.3f, -0.25f);
   auto* effects = traits.shotgunEjector ? gun.addComponent<gf::game::ParticleSystemShootGun>()
                                         : gun.addComponent<gf::game::ParticleSystemGun>();

@@ -1,5 +1,6 @@
 #include "content/templates/Templates.h"
 #include "content/weapons/Guns.h"
+#include "content/weapons/HandGrenade.h"
 
 #include "WeaponWorld.h"
 #include "game/enemies/HealthManager.h"
@@ -11,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace gf::game {
 namespace {
@@ -80,6 +82,21 @@ TEST_F(GunsTest, TheShotgunLoadsOneShellPerReloadUpToItsCapacity) {
   EXPECT_EQ(ammo->bulletCount, 3);
   EXPECT_EQ(ammo->Magazine, spare - 1);
   EXPECT_NE(gun.getComponent<ParticleSystemShootGun>(), nullptr);
+}
+
+TEST_F(GunsTest, TheThrowAnimationThrowsOneGrenadeForwardAndUp) {
+  gf::GameObject& hands = gf::content::buildHandGrenade(world, *holder);
+  frames(40);  // taken out
+  hands.getComponent<gf::Animator>()->setTrigger("Throw");
+  frames(40);
+  std::vector<gf::GameObject*> thrown;
+  for (gf::GameObject* g : world.allObjects())
+    if (g->name == "HandGrenade(Clone)") thrown.push_back(g);
+  ASSERT_EQ(thrown.size(), 1u);
+  const glm::vec3 v = thrown[0]->getComponent<gf::Rigidbody>()->velocity;
+  EXPECT_GT(v.z, 8);
+  EXPECT_GT(v.y, 0) << "still rising shortly after the release";
+  EXPECT_EQ(gf::Log::count("GunControlBehavior"), 0) << "a throw needs no hit test";
 }
 
 }  // namespace
