@@ -90,7 +90,9 @@ void statusArea(gf::World& world, gf::GameObject& hud) {
   label(world, status, "LevelText", {0, 1}, {160, -20}, {300, 30}, "Level: ", 22, left);
   gf::GameObject& exp =
       label(world, status, "ExpText", {0, 1}, {160, -52}, {300, 30}, "Exp: ", 20, left).gameObject();
-  element(world, exp, "Slider", {0.5f, 0}, {0, -8}, {300, 10}).addComponent<gf::Slider>();
+  // Shows progress only: the player must not drag their experience about.
+  element(world, exp, "Slider", {0.5f, 0}, {0, -8}, {300, 10}).addComponent<gf::Slider>()->interactable =
+      false;
   label(world, status, "FundText", {0, 1}, {160, -90}, {300, 30}, "Coin: 0", 22, left);
   label(world, status, "HealthText", {0, 1}, {160, -124}, {300, 30}, "HP: 100", 22, left);
   status.addComponent<gf::game::FundSystem>();
@@ -116,6 +118,7 @@ void healthBar(gf::World& world, gf::GameObject& hud) {
 
 void countdown(gf::World& world, gf::GameObject& hud) {
   gf::Text& t = label(world, hud, "StartupText", {0.5f, 0.5f}, {0, 40}, {700, 120}, "", 40);
+  t.fontStyle = gf::FontStyle::Bold;  // stays legible over a lit wall
   auto* c = t.gameObject().addComponent<gf::game::StartupText>();
   c->prepare = gf::SoundLibrary::get("ui.countdown.prepare");
   c->beep = gf::SoundLibrary::get("ui.countdown.beep");
