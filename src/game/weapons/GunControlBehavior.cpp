@@ -96,7 +96,9 @@ void GunControlBehavior::PlaySound() {
     const int n = static_cast<int>(t);
     if (!s.loop && t <= 0.9f) playbackSpent_ = false;
     if (t < row.percentStart + static_cast<float>(n)) continue;
-    if (n >= 0 && s.loop && iteration == n) {
+    // A frame longer than a loop skips that loop's action rather than
+    // stalling the burst: the next frame acts for the loop it is in.
+    if (n >= 0 && s.loop && iteration <= n) {
       iteration = n + 1;
       playRowSound(row);
       ExecuteAction();

@@ -83,6 +83,18 @@ TEST_F(GunControlBehaviorTest, ALoopingFireAnimationActsOncePerLoopAtPercentStar
   EXPECT_TRUE(sound->isPlaying());
 }
 
+TEST_F(GunControlBehaviorTest, ASlowFrameThatSkipsALoopDoesNotStopAutomaticFire) {
+  animator->speed = 4;  // loops of 0.125 s, shorter than the longest frame
+  animator->play("Fire");
+  frames(3);
+  ASSERT_EQ(shotsTaken(), 1);
+  world.step(1.0f / 3.0f);  // over more than two loops at once
+  frames(3);
+  EXPECT_EQ(shotsTaken(), 2) << "one action for the loop the frame landed in";
+  frames(8);
+  EXPECT_EQ(shotsTaken(), 3) << "and the next loop fires as usual";
+}
+
 TEST_F(GunControlBehaviorTest, ASingleShotAnimationActsOncePerPlayback) {
   animator->play("Shot");
   playFor(0.1f);
