@@ -135,6 +135,47 @@ void facade(gf::World& world, gf::GameObject& house, glm::vec3 size) {
   look->castShadows = false;
 }
 
+// A parked vehicle: one solid block of `size` for bodies, drawn as a body on
+// wheels with a glazed cabin (`cabinShare` of the length; 1 for a van or bus).
+void vehicle(gf::World& world, gf::GameObject& root, const std::string& name, glm::vec3 centre,
+             glm::vec3 size, Color paint, float cabinShare) {
+  gf::GameObject& v = block(world, root, name, centre, size, paint);
+  const bool alongX = size.x > size.z;
+  const float width = alongX ? size.z : size.x;
+  const float length = alongX ? size.x : size.z;
+  const float h = size.y;
+  const float wheel = std::min(0.38f, h * 0.28f);
+  const float chassisBottom = -h / 2 + wheel * 0.6f;
+  const float chassisHeight = h * 0.42f;
+  const float cabinHeight = h / 2 - chassisBottom - chassisHeight;
+  const float cabinLength = length * cabinShare;
+  const float cabinZ = cabinShare < 1 ? -length * 0.08f : 0;
+  const Color glass{0.08f, 0.1f, 0.14f};
+  const Color tyre{0.05f, 0.05f, 0.06f};
+
+  const glm::mat4 frame = placed({0, 0, 0}, alongX ? 90.f : 0.f);
+  std::vector<gf::meshes::MeshPart> parts;
+  parts.push_back({gf::meshes::box({width, chassisHeight, length}),
+                   frame * placed({0, chassisBottom + chassisHeight / 2, 0}), paint});
+  const float cabinY = chassisBottom + chassisHeight + cabinHeight / 2;
+  parts.push_back({gf::meshes::box({width * 0.92f, cabinHeight, cabinLength}),
+                   frame * placed({0, cabinY, cabinZ}), paint});
+  parts.push_back({gf::meshes::box({width * 0.94f, cabinHeight * 0.5f, cabinLength * 0.9f + 0.04f}),
+                   frame * placed({0, cabinY + cabinHeight * 0.05f, cabinZ}), glass});
+  auto tyreMesh = gf::meshes::cylinder(wheel, 0.3f, 12);
+  const glm::mat4 onSide = glm::rotate(glm::mat4(1), glm::radians(90.f), glm::vec3(0, 0, 1));
+  for (float x : {-1.f, 1.f})
+    for (float z : {-1.f, 1.f})
+      parts.push_back(
+          {tyreMesh,
+           frame * placed({x * (width / 2 - 0.12f), -h / 2 + wheel, z * (length / 2 - wheel - 0.25f)}) *
+               onSide,
+           tyre});
+  auto* look = v.getComponent<gf::MeshRenderer>();
+  look->mesh = gf::meshes::compound(parts);
+  look->material = std::make_shared<gf::Material>(name, Color{1, 1, 1});
+}
+
 // Centres of the city blocks between the streets: the inner four at +-20 and
 // the outer ring between the outer streets and the walls.
 constexpr float kInner = 20;
@@ -201,18 +242,21 @@ gf::GameObject& buildTownTerrain(gf::World& world) {
       block(world, root, "CrateStack" + at, {x + 2.5f, 1, z - 1}, {2, 2, 2}, p.prop, -10);
     }
   const Color carColor{0.2f, 0.3f, 0.55f};
-  block(world, root, "CarA", {kGridSpacing + 2.5f, 0.75f, 30}, {2, 1.5f, 4.2f}, carColor);
-  block(world, root, "CarB", {-kGridSpacing - 2.5f, 0.75f, -30}, {2, 1.5f, 4.2f}, {0.55f, 0.15f, 0.12f});
-  block(world, root, "CarC", {30, 0.75f, -kGridSpacing + 2.5f}, {4.2f, 1.5f, 2}, {0.8f, 0.8f, 0.75f});
-  block(world, root, "Van", {-30, 1.1f, kGridSpacing - 2.5f}, {4.8f, 2.2f, 2.2f}, {0.9f, 0.9f, 0.9f});
-  block(world, root, "Bus", {-8, 1.5f, 30}, {2.6f, 3, 9}, {0.85f, 0.65f, 0.1f});
+  vehicle(world, root, "CarA", {kGridSpacing + 2.5f, 0.75f, 30}, {2, 1.5f, 4.2f}, carColor, 0.55f);
+  vehicle(world, root, "CarB", {-kGridSpacing - 2.5f, 0.75f, -30}, {2, 1.5f, 4.2f}, {0.55f, 0.15f, 0.12f},
+          0.55f);
+  vehicle(world, root, "CarC", {30, 0.75f, -kGridSpacing + 2.5f}, {4.2f, 1.5f, 2}, {0.8f, 0.8f, 0.75f},
+          0.55f);
+  vehicle(world, root, "Van", {-30, 1.1f, kGridSpacing - 2.5f}, {4.8f, 2.2f, 2.2f}, {0.9f, 0.9f, 0.9f},
+          0.75f);
+  vehicle(world, root, "Bus", {-8, 1.5f, 30}, {2.6f, 3, 9}, {0.85f, 0.65f, 0.1f}, 1);
   lampPosts(world, root, {0.2f, 0.2f, 0.22f}, {1, 0.85f, 0.55f});
   return root;
 }
 
 gf::GameObject& buildFarmTerrain(gf::World& world) {
   const Palette p{{0.2f, 0.36f, 0.13f}, {0.42f, 0.32f, 0.22f}, {0.55f, 0.18f, 0.14f}, {0.3f, 0.3f, 0.32f},
-                  {0.8f, 0.7f, 0.35f},   {0.3f, 0.22f, 0.14f},  {0, 0, 0, 0}};
+                  {0.8f, 0.7f, 0.35f},  {0.3f, 0.22f, 0.14f},  {0, 0, 0, 0}};
   gf::GameObject& root = world.createObject("Tarrain_obj2");
   groundAndWalls(world, root, p);
   streets(world, root, p);
@@ -250,7 +294,8 @@ gf::GameObject& buildFarmTerrain(gf::World& world) {
     }
     ++n;
   }
-  block(world, root, "Tractor", {kGridSpacing + 2.5f, 1.2f, -30}, {2.2f, 2.4f, 3.8f}, {0.15f, 0.5f, 0.2f});
+  vehicle(world, root, "Tractor", {kGridSpacing + 2.5f, 1.2f, -30}, {2.2f, 2.4f, 3.8f}, {0.15f, 0.5f, 0.2f},
+          0.4f);
   block(world, root, "Trailer", {-30, 0.8f, -kGridSpacing - 2.5f}, {5, 1.6f, 2.2f}, {0.5f, 0.35f, 0.2f});
   block(world, root, "WoodPile", {30, 0.5f, kGridSpacing + 2.5f}, {3, 1, 1.5f}, {0.45f, 0.3f, 0.18f});
   lampPosts(world, root, {0.35f, 0.25f, 0.15f}, {1, 0.7f, 0.4f});
