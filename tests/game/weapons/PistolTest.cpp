@@ -50,6 +50,9 @@ TEST_F(PistolTest, TheFireButtonShotHitsTheZombieInFrontAndFlashes) {
   frames(70);
   EXPECT_EQ(count("BulletHit(Clone)"), 0) << "the effect removes itself";
   EXPECT_FALSE(pistol->find("Muzzle/Flash")->getComponent<gf::Light>()->enabled());
+  // The zombie complains of the missing level around it; the gun must not.
+  for (const char* word : {"Glock", "GunControl", "ParticleSystem", "WeaponAmmo", "fp_glock", "gun."})
+    EXPECT_EQ(gf::Log::count(word), 0) << word;
 }
 
 TEST_F(PistolTest, TheShotAnimationFiresOnceAndEjectsACasing) {
