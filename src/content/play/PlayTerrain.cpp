@@ -65,7 +65,13 @@ void decoration(gf::World& world, gf::GameObject& parent, const std::string& nam
 // Ground slab and the four boundary walls.
 void groundAndWalls(gf::World& world, gf::GameObject& root, const Palette& p) {
   const float outer = kArenaHalfSize + 0.5f;
-  block(world, root, "Ground", {0, -0.5f, 0}, {2 * outer + 6, 1, 2 * outer + 6}, p.ground);
+  // Lights are summed at the vertices, so the top is a fine grid: street
+  // lamps then throw pools of light on it instead of vanishing between corners.
+  const glm::vec3 groundSize{2 * outer + 6, 1, 2 * outer + 6};
+  gf::GameObject& ground = block(world, root, "Ground", {0, -0.5f, 0}, groundSize, p.ground);
+  ground.getComponent<gf::MeshRenderer>()->mesh = gf::meshes::compound(
+      {{gf::meshes::box(groundSize), placed({0, -0.01f, 0}), {1, 1, 1}},
+       {gf::meshes::plane({groundSize.x, groundSize.z}, 64), placed({0, 0.5f, 0}), {1, 1, 1}}});
   const float length = 2 * outer + 1;
   block(world, root, "WallNorth", {0, 2, outer}, {length, 4, 1}, p.wall);
   block(world, root, "WallSouth", {0, 2, -outer}, {length, 4, 1}, p.wall);
@@ -79,13 +85,18 @@ void groundAndWalls(gf::World& world, gf::GameObject& root, const Palette& p) {
 void streets(gf::World& world, gf::GameObject& root, const Palette& p) {
   const float length = 2 * kArenaHalfSize;
   const float width = 2 * kStreetHalfWidth;
-  auto strip = gf::meshes::plane({width, length});
+  // Laid in square tiles of 2 m cells for the same reason as the ground.
+  auto tile = gf::meshes::plane({width, width}, static_cast<int>(width / 2));
+  const int tiles = static_cast<int>(std::ceil(length / width));
   auto dash = gf::meshes::plane({0.18f, 2});
   std::vector<gf::meshes::MeshPart> parts;
   for (int k = -1; k <= 1; ++k) {
     const float a = k * kGridSpacing;
-    parts.push_back({strip, placed({a, 0.02f, 0}), p.street});
-    parts.push_back({strip, placed({0, 0.02f, a}, 90), p.street});
+    for (int t = 0; t < tiles; ++t) {
+      const float along = -length / 2 + width * (t + 0.5f);
+      parts.push_back({tile, placed({a, 0.02f, along}), p.street});
+      parts.push_back({tile, placed({along, 0.02f, a}, 90), p.street});
+    }
     if (p.streetLine.a <= 0) continue;
     for (float along = -kArenaHalfSize + 2; along < kArenaHalfSize - 1; along += 5) {
       const float nearest = std::round(along / kGridSpacing) * kGridSpacing;
@@ -205,16 +216,16 @@ void lampPosts(gf::World& world, gf::GameObject& root, Color pole, Color glow) {
     auto* light = bulb.addComponent<gf::Light>();
     light->lightType = gf::LightType::Point;
     light->color = glow;
-    light->intensity = 2;
-    light->range = 16;
+    light->intensity = 1.4f;
+    light->range = 11;
   }
 }
 
 }  // namespace
 
 gf::GameObject& buildTownTerrain(gf::World& world) {
-  const Palette p{{0.4f, 0.39f, 0.36f}, {0.45f, 0.42f, 0.40f}, {0.62f, 0.55f, 0.48f}, {0.45f, 0.2f, 0.16f},
-                  {0.5f, 0.45f, 0.3f},  {0.13f, 0.13f, 0.15f}, {0.55f, 0.5f, 0.32f}};
+  const Palette p{{0.27f, 0.26f, 0.25f}, {0.45f, 0.42f, 0.40f}, {0.62f, 0.55f, 0.48f}, {0.45f, 0.2f, 0.16f},
+                  {0.5f, 0.45f, 0.3f},  {0.1f, 0.1f, 0.12f}, {0.55f, 0.5f, 0.32f}};
   gf::GameObject& root = world.createObject("Tarrain_obj1");
   groundAndWalls(world, root, p);
   streets(world, root, p);
@@ -255,8 +266,8 @@ gf::GameObject& buildTownTerrain(gf::World& world) {
 }
 
 gf::GameObject& buildFarmTerrain(gf::World& world) {
-  const Palette p{{0.2f, 0.36f, 0.13f}, {0.42f, 0.32f, 0.22f}, {0.55f, 0.18f, 0.14f}, {0.3f, 0.3f, 0.32f},
-                  {0.8f, 0.7f, 0.35f},  {0.3f, 0.22f, 0.14f},  {0, 0, 0, 0}};
+  const Palette p{{0.15f, 0.27f, 0.1f}, {0.42f, 0.32f, 0.22f}, {0.55f, 0.18f, 0.14f}, {0.3f, 0.3f, 0.32f},
+                  {0.8f, 0.7f, 0.35f},  {0.26f, 0.19f, 0.12f},  {0, 0, 0, 0}};
   gf::GameObject& root = world.createObject("Tarrain_obj2");
   groundAndWalls(world, root, p);
   streets(world, root, p);
