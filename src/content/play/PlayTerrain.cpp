@@ -53,13 +53,14 @@ gf::GameObject& block(gf::World& world, gf::GameObject& parent, const std::strin
 }
 
 // Something drawn on top of a block that bodies never touch (roofs, tops).
-void decoration(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec3 localPos,
-                std::shared_ptr<gf::Mesh> mesh, Color color) {
+gf::MeshRenderer& decoration(gf::World& world, gf::GameObject& parent, const std::string& name,
+                             glm::vec3 localPos, std::shared_ptr<gf::Mesh> mesh, Color color) {
   gf::GameObject& g = world.createObject(name, &parent);
   g.transform().localPosition = localPos;
   auto* look = g.addComponent<gf::MeshRenderer>();
   look->mesh = std::move(mesh);
   look->material = std::make_shared<gf::Material>(name, color);
+  return *look;
 }
 
 // Ground slab and the four boundary walls.
@@ -196,7 +197,9 @@ void house(gf::World& world, gf::GameObject& root, const std::string& name, glm:
            const Palette& p) {
   gf::GameObject& h = block(world, root, name, {at.x, size.y / 2, at.z}, size, p.building);
   decoration(world, h, "Roof", {0, size.y / 2 + 0.6f, 0},
-             gf::meshes::box({size.x + 0.8f, 1.2f, size.z + 0.8f}), p.roof);
+             gf::meshes::box({size.x + 0.8f, 1.2f, size.z + 0.8f}), p.roof)
+      .castShadows = false;  // the overhang's shadow on the wall under it
+                             // only speckles at the shadow map's size
   facade(world, h, size);
 }
 
@@ -225,7 +228,7 @@ void lampPosts(gf::World& world, gf::GameObject& root, Color pole, Color glow) {
 
 gf::GameObject& buildTownTerrain(gf::World& world) {
   const Palette p{{0.27f, 0.26f, 0.25f}, {0.45f, 0.42f, 0.40f}, {0.62f, 0.55f, 0.48f}, {0.45f, 0.2f, 0.16f},
-                  {0.5f, 0.45f, 0.3f},  {0.1f, 0.1f, 0.12f}, {0.55f, 0.5f, 0.32f}};
+                  {0.5f, 0.45f, 0.3f},   {0.1f, 0.1f, 0.12f},   {0.55f, 0.5f, 0.32f}};
   gf::GameObject& root = world.createObject("Tarrain_obj1");
   groundAndWalls(world, root, p);
   streets(world, root, p);
@@ -267,7 +270,7 @@ gf::GameObject& buildTownTerrain(gf::World& world) {
 
 gf::GameObject& buildFarmTerrain(gf::World& world) {
   const Palette p{{0.15f, 0.27f, 0.1f}, {0.42f, 0.32f, 0.22f}, {0.55f, 0.18f, 0.14f}, {0.3f, 0.3f, 0.32f},
-                  {0.8f, 0.7f, 0.35f},  {0.26f, 0.19f, 0.12f},  {0, 0, 0, 0}};
+                  {0.8f, 0.7f, 0.35f},  {0.26f, 0.19f, 0.12f}, {0, 0, 0, 0}};
   gf::GameObject& root = world.createObject("Tarrain_obj2");
   groundAndWalls(world, root, p);
   streets(world, root, p);
