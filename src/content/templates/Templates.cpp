@@ -94,13 +94,14 @@ gf::GameObject& buildZombieTemplate(gf::World& world) {
   gf::GameObject& head = addHitZone(world, z, "Head", 2);
   head.transform().localPosition = {0, 1.6f, 0};
   auto* skull = head.addComponent<gf::SphereCollider>();
-  skull->radius = 0.16f;
+  skull->radius = 0.18f;
 
   gf::GameObject& torso = addHitZone(world, z, "Torso", 1);
   torso.transform().localPosition = {0, kTorsoHeight, 0};
   auto* chest = torso.addComponent<gf::CapsuleCollider>();
+  // Reaches the skull, so no shot passes through the neck.
   chest->radius = 0.24f;
-  chest->height = 0.7f;
+  chest->height = 0.8f;
 
   gf::GameObject& legs = addHitZone(world, z, "Legs", 1);
   legs.transform().localPosition = {0, 0.45f, 0};

@@ -269,7 +269,7 @@ void NavMeshService::place(NavMeshAgent& agent) {
     agent.placedAt_ = pos;
     return;
   }
-  agent.transform().setPosition(toVec(ag->npos));
+  agent.transform().setPosition(groundAt(ag->npos));
   agent.placedAt_ = agent.transform().position();
   if (agent.hasDestination_) searchPath(agent, agent.destination_);
 }
@@ -362,6 +362,12 @@ bool NavMeshService::searchPath(NavMeshAgent& agent, const glm::vec3& target) {
   ag->targetReplanTime = 0;
   ag->targetPathqRef = DT_PATHQ_INVALID;
   return true;
+}
+
+// Recast reports a walkable surface at the top of the voxel layer above it,
+// one cell height over the real ground; agents stand on the real ground.
+glm::vec3 NavMeshService::groundAt(const float* meshPoint) const {
+  return toVec(meshPoint) - glm::vec3(0, settings_.cellHeight, 0);
 }
 
 void NavMeshService::resetPath(NavMeshAgent& agent) {
@@ -465,7 +471,7 @@ void NavMeshService::writeBack(NavMeshAgent& agent, float dt) {
   const dtCrowdAgent* ag = crowd_->crowd->getAgent(agent.crowdIndex_);
   if (ag->state == DT_CROWDAGENT_STATE_INVALID) return;
   Transform& t = agent.transform();
-  t.setPosition(toVec(ag->npos));
+  t.setPosition(groundAt(ag->npos));
   agent.placedAt_ = t.position();
 
   const glm::vec2 dir(ag->vel[0], ag->vel[2]);

@@ -95,6 +95,7 @@ class NavMeshService : public Service {
   void resetCrowd(int capacity);
   float pathDistance(const NavMeshAgent& agent) const;
 
+  glm::vec3 groundAt(const float* meshPoint) const;
   NavBuildSettings settings_;
   GeometrySource source_;
   bool triedThisScene_ = false;

@@ -62,7 +62,9 @@ TEST_F(PistolInPlayScene, AShotFromThePlayersHandsHitsAZombieAhead) {
   ASSERT_NE(zombieTemplate, nullptr);
   glm::vec3 ahead = holder->transform().forward();
   ahead.y = 0;
-  const glm::vec3 at = player->transform().position() + glm::normalize(ahead) * 5.0f;
+  // On the muzzle's line (it sits beside the eye), standing on the ground.
+  glm::vec3 at = pistol.find("Muzzle")->transform().position() + glm::normalize(ahead) * 5.0f;
+  at.y = player->transform().position().y;
   gf::GameObject* zombie = world.instantiate(*zombieTemplate, at, glm::quat(1, 0, 0, 0));
   frames(15);
 

@@ -47,7 +47,8 @@ TEST_F(NavAgent, ReachesADestinationRoundTheWall) {
   ASSERT_TRUE(arrived);
   EXPECT_EQ(shrinking, samples);
   EXPECT_LT(agent.remainingDistance(), 0.2f);
-  EXPECT_NEAR(agent.transform().position().y, 0, 0.3f);
+  // On the floor itself, not on the voxel layer above it.
+  EXPECT_NEAR(agent.transform().position().y, 0, 0.02f);
   // A walk of about 17 m at 3.5 m/s.
   EXPECT_GT(world.time().time, 4.5);
 }
