@@ -20,10 +20,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/UiService.h"
 
-#if __has_include("content/Scenes.h")
 #include "content/Scenes.h"
-#define GF_HAVE_CONTENT 1
-#endif
 
 #include <CLI/CLI.hpp>
 
@@ -239,9 +236,7 @@ int runGame(int argc, char** argv) {
       setCurrentPrefs(nullptr);
       return 1;
     }
-#ifdef GF_HAVE_CONTENT
     content::registerGameScenes(world);
-#endif
     if (!world.hasScene(opt.scene)) {
       std::fprintf(stderr, "gravefire: unknown scene '%s'\n", opt.scene.c_str());
       setCurrentPrefs(nullptr);
