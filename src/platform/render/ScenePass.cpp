@@ -112,7 +112,10 @@ uniform int uHasShadow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
-uniform int uLocalLightMode;
+// Only the program for coarse meshes carries the per-pixel lights: the
+// software rasteriser pays for the loop on every pixel even where a uniform
+// switch would have skipped it.
+#ifdef PIXEL_LIGHTS
 const int MAX_LIGHTS = 16;
 uniform int uLightCount;
 uniform vec4 uLightPosRange[MAX_LIGHTS];
@@ -138,6 +141,7 @@ vec3 localLights(vec3 p, vec3 n) {
   }
   return sum;
 }
+#endif
 
 float sunShadow(float facing) {
   if (uHasShadow == 0) return 1.0;
@@ -162,7 +166,9 @@ void main() {
     float facing = dot(n, uSunDir);
     float sun = facing > 0.0 ? facing * sunShadow(facing) : 0.0;
     vec3 light = vLight + uSunColor * sun;
-    if (uLocalLightMode == 2) light += localLights(vWorld, n);
+#ifdef PIXEL_LIGHTS
+    light += localLights(vWorld, n);
+#endif
     color = base.rgb * light + vSheen + uEmissive;
   }
   fragColor = vec4(mix(uFogColor, color, vFog), base.a);
@@ -232,6 +238,9 @@ ScenePass::~ScenePass() {
 
 bool ScenePass::init(std::string& error) {
   if (!lit_.build("lit", kLitVertex, kLitFragment, error)) return false;
+  std::string pixelLit = kLitFragment;
+  pixelLit.insert(pixelLit.find('\n') + 1, "#define PIXEL_LIGHTS\n");
+  if (!litPixel_.build("lit per pixel", kLitVertex, pixelLit.c_str(), error)) return false;
   if (!depth_.build("depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.build("sky", kSkyVertex, kSkyFragment, error)) return false;
   glGenBuffers(1, &instanceBuffer_);
@@ -494,22 +503,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
 
-  lit_.use();
-  lit_.set("uViewProj", viewProj);
-  lit_.set("uSunViewProj", sunVP);
-  lit_.set("uSunDir", sunDir);
-  lit_.set("uSunColor", sunColor);
-  lit_.set("uSkyAmbient", rgb(sky) * ambient);
-  lit_.set("uGroundAmbient", rgb(ground) * ambient);
-  lit_.set("uReflection", reflection);
-  lit_.set("uCameraPos", view.cameraPosition);
-  lit_.set("uFogColor", rgb(fogColor));
-  lit_.set("uFogDensity", fogOn ? fogDensity : 0.f);
-  lit_.set("uHasShadow", shadowed ? 1 : 0);
-  lit_.set("uTexture", 0);
-  lit_.set("uShadow", 1);
   const int count = static_cast<int>(std::min<size_t>(list.lights.size(), kMaxLights));
-  lit_.set("uLightCount", count);
   glm::vec4 posRange[kMaxLights], color[kMaxLights], dirCos[kMaxLights];
   for (int i = 0; i < count; ++i) {
     const LightItem& l = list.lights[static_cast<size_t>(i)];
@@ -517,10 +511,28 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
     color[i] = glm::vec4(l.color, 1);
     dirCos[i] = glm::vec4(l.direction, l.type == 2 ? l.cosCutoff : -2.f);
   }
-  if (count > 0) {
-    glUniform4fv(lit_.location("uLightPosRange"), count, &posRange[0][0]);
-    glUniform4fv(lit_.location("uLightColor"), count, &color[0][0]);
-    glUniform4fv(lit_.location("uLightDirCos"), count, &dirCos[0][0]);
+  for (GlProgram* each : {&lit_, &litPixel_}) {
+    GlProgram& p = *each;
+    p.use();
+    p.set("uViewProj", viewProj);
+    p.set("uSunViewProj", sunVP);
+    p.set("uSunDir", sunDir);
+    p.set("uSunColor", sunColor);
+    p.set("uSkyAmbient", rgb(sky) * ambient);
+    p.set("uGroundAmbient", rgb(ground) * ambient);
+    p.set("uReflection", reflection);
+    p.set("uCameraPos", view.cameraPosition);
+    p.set("uFogColor", rgb(fogColor));
+    p.set("uFogDensity", fogOn ? fogDensity : 0.f);
+    p.set("uHasShadow", shadowed ? 1 : 0);
+    p.set("uTexture", 0);
+    p.set("uShadow", 1);
+    p.set("uLightCount", count);
+    if (count > 0) {
+      glUniform4fv(p.location("uLightPosRange"), count, &posRange[0][0]);
+      glUniform4fv(p.location("uLightColor"), count, &color[0][0]);
+      glUniform4fv(p.location("uLightDirCos"), count, &dirCos[0][0]);
+    }
   }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
@@ -535,30 +547,42 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   for (size_t i = 0; i < list.batches.size(); ++i)
     if (list.batches[i].probeLit && !seeThrough(list.batches[i])) order_.push_back(i);
   for (size_t i = 0; i < list.batches.size(); ++i)
-    if (!list.batches[i].probeLit && !seeThrough(list.batches[i])) order_.push_back(i);
+    if (!list.batches[i].probeLit && !list.batches[i].pixelLit && !seeThrough(list.batches[i]))
+      order_.push_back(i);
+  // Big coarse shapes last of the opaque ones, behind the rest, in their
+  // own program.
+  for (size_t i = 0; i < list.batches.size(); ++i)
+    if (list.batches[i].pixelLit && !seeThrough(list.batches[i])) order_.push_back(i);
   const size_t opaqueCount = order_.size();
   for (size_t i = 0; i < list.batches.size(); ++i)
     if (seeThrough(list.batches[i])) order_.push_back(i);
 
   const Material* bound = nullptr;
+  GlProgram* program = nullptr;
   auto drawBatches = [&](size_t from, size_t to) {
-    lit_.use();
+    program = nullptr;
     for (size_t k = from; k < to; ++k) {
       const size_t i = order_[k];
       const DrawBatch& b = list.batches[i];
       if (b.visibleCount == 0) continue;
+      GlProgram& p = b.pixelLit ? litPixel_ : lit_;
+      if (&p != program) {
+        program = &p;
+        p.use();
+        bound = nullptr;
+      }
       const Material& mat = *b.material;
       if (&mat != bound) {
         bound = &mat;
-        lit_.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
-        lit_.set("uEmissive", rgb(mat.emissive));
-        lit_.set("uFlat", mat.shading == Shading::Flat ? 1 : 0);
-        lit_.set("uUnlit", mat.unlit ? 1 : 0);
-        lit_.set("uHasTexture", mat.texture ? 1 : 0);
+        p.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
+        p.set("uEmissive", rgb(mat.emissive));
+        p.set("uFlat", mat.shading == Shading::Flat ? 1 : 0);
+        p.set("uUnlit", mat.unlit ? 1 : 0);
+        p.set("uHasTexture", mat.texture ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
       }
       GpuMesh* m = meshFor(b.mesh);
-      lit_.set("uLocalLightMode", b.probeLit ? 1 : b.pixelLit ? 2 : 0);
+      p.set("uLocalLightMode", b.probeLit ? 1 : b.pixelLit ? 2 : 0);
       bindInstances(m->vao, instanceBuffer_, batchStart_[i], true);
       glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size())));

@@ -63,6 +63,7 @@ class ScenePass {
   glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view) const;
 
   GlProgram lit_;
+  GlProgram litPixel_;  // the same with point and spot lights per pixel
   GlProgram depth_;
   GlProgram sky_;
   GLuint instanceBuffer_ = 0;
