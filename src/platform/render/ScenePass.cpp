@@ -79,8 +79,10 @@ void main() {
   vec3 local = vec3(0.0);
   if (uLocalLightMode == 1)
     local = aProbeColor.rgb * clamp(dot(n, aProbeDirection.xyz) * 0.8 + 0.2, 0.0, 1.0);
+#ifdef VERTEX_LIGHTS
   else if (uLocalLightMode == 0)
     local = localLights(world.xyz, n);
+#endif
   vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + local;
   // A faint sky sheen at grazing angles gives shapes an edge against the dark.
   float grazing = 1.0 - abs(dot(n, toEye / max(dist, 1e-4)));
@@ -112,9 +114,7 @@ uniform int uHasShadow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
-// Only the program for coarse meshes carries the per-pixel lights: the
-// software rasteriser pays for the loop on every pixel even where a uniform
-// switch would have skipped it.
+// Only the program for coarse meshes carries the per-pixel lights.
 #ifdef PIXEL_LIGHTS
 const int MAX_LIGHTS = 16;
 uniform int uLightCount;
@@ -237,9 +237,16 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::init(std::string& error) {
-  if (!lit_.build("lit", kLitVertex, kLitFragment, error)) return false;
-  std::string pixelLit = kLitFragment;
-  pixelLit.insert(pixelLit.find('\n') + 1, "#define PIXEL_LIGHTS\n");
+  // The software rasteriser shades vertices on the calling thread and runs
+  // a loop's code even where a uniform switch skips it, so each way of
+  // taking point and spot lights gets a program of its own.
+  auto withDefine = [](std::string source, const char* name) {
+    return source.insert(source.find('\n') + 1, std::string("#define ") + name + "\n");
+  };
+  const std::string vertexLit = withDefine(kLitVertex, "VERTEX_LIGHTS");
+  const std::string pixelLit = withDefine(kLitFragment, "PIXEL_LIGHTS");
+  if (!lit_.build("lit", vertexLit.c_str(), kLitFragment, error)) return false;
+  if (!litProbe_.build("lit by probes", kLitVertex, kLitFragment, error)) return false;
   if (!litPixel_.build("lit per pixel", kLitVertex, pixelLit.c_str(), error)) return false;
   if (!depth_.build("depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.build("sky", kSkyVertex, kSkyFragment, error)) return false;
@@ -511,7 +518,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
     color[i] = glm::vec4(l.color, 1);
     dirCos[i] = glm::vec4(l.direction, l.type == 2 ? l.cosCutoff : -2.f);
   }
-  for (GlProgram* each : {&lit_, &litPixel_}) {
+  for (GlProgram* each : {&lit_, &litProbe_, &litPixel_}) {
     GlProgram& p = *each;
     p.use();
     p.set("uViewProj", viewProj);
@@ -565,7 +572,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
       const size_t i = order_[k];
       const DrawBatch& b = list.batches[i];
       if (b.visibleCount == 0) continue;
-      GlProgram& p = b.pixelLit ? litPixel_ : lit_;
+      GlProgram& p = b.probeLit ? litProbe_ : b.pixelLit ? litPixel_ : lit_;
       if (&p != program) {
         program = &p;
         p.use();

@@ -62,8 +62,9 @@ class ScenePass {
   void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius, int& drawCalls);
   glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view) const;
 
-  GlProgram lit_;
-  GlProgram litPixel_;  // the same with point and spot lights per pixel
+  GlProgram lit_;       // point and spot lights per vertex
+  GlProgram litProbe_;  // small meshes, lit from per-instance probes
+  GlProgram litPixel_;  // coarse meshes, point and spot lights per pixel
   GlProgram depth_;
   GlProgram sky_;
   GLuint instanceBuffer_ = 0;
