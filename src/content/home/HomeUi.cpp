@@ -11,22 +11,6 @@
 
 namespace gf::content::home {
 
-gf::GameObject& element(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 offset, glm::vec2 size) {
-  gf::GameObject& g = world.createObject(name, &parent);
-  auto* rect = g.addComponent<gf::RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->anchoredPosition = offset;
-  rect->sizeDelta = size;
-  return g;
-}
-
-gf::GameObject& stretched(gf::World& world, gf::GameObject& parent, const std::string& name) {
-  gf::GameObject& g = world.createObject(name, &parent);
-  g.addComponent<gf::RectTransform>()->stretchToParent();
-  return g;
-}
-
 void roundedFill(gf::GameObject& g, Color color, float radius) {
   auto* img = g.addComponent<gf::Image>();
   img->color = color;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/UiElements.h"
 #include "platform/core/Color.h"
 #include "platform/core/Value.h"
 #include "platform/ui/Text.h"
@@ -30,11 +31,8 @@ inline const Color kCoin{1, 0.78f, 0.2f, 1};
 inline const Color kLife{0.9f, 0.18f, 0.25f, 1};
 }  // namespace style
 
-// A UI element anchored at `anchor` of its parent (0,0 bottom-left), its
-// pivot `offset` away from there.
-gf::GameObject& element(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 offset, glm::vec2 size);
-gf::GameObject& stretched(gf::World& world, gf::GameObject& parent, const std::string& name);
+using gf::content::element;
+using gf::content::stretched;
 // A rounded rectangle of colour behind everything else on the element.
 void roundedFill(gf::GameObject& g, Color color, float radius);
 

@@ -1,5 +1,7 @@
 #include "content/play/PlayUi.h"
 
+#include "content/UiElements.h"
+
 #include "game/enemies/Helthbar.h"
 #include "game/flow/FundSystem.h"
 #include "game/flow/LevelSystem.h"
@@ -36,23 +38,8 @@ const gf::Color kCaption{0.7f, 0.7f, 0.75f, 1};
 const gf::Color kButton{0.75f, 0.2f, 0.15f, 1};
 const gf::Color kWhite{1, 1, 1, 1};
 
-// A UI element anchored at `anchor` of its parent (0,0 bottom-left), its
-// pivot `offset` away from there.
-gf::GameObject& element(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 offset, glm::vec2 size) {
-  gf::GameObject& g = world.createObject(name, &parent);
-  auto* rect = g.addComponent<gf::RectTransform>();
-  rect->anchorMin = rect->anchorMax = anchor;
-  rect->anchoredPosition = offset;
-  rect->sizeDelta = size;
-  return g;
-}
-
-gf::GameObject& stretched(gf::World& world, gf::GameObject& parent, const std::string& name) {
-  gf::GameObject& g = world.createObject(name, &parent);
-  g.addComponent<gf::RectTransform>()->stretchToParent();
-  return g;
-}
+using gf::content::element;
+using gf::content::stretched;
 
 gf::Text& label(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                 glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize = 24,
