@@ -11,41 +11,18 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <string>
 
 namespace gf {
 namespace {
 
-const char* kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
-layout(location = 4) in mat4 aModel;
-layout(location = 8) in vec4 aProbeColor;
-layout(location = 9) in vec4 aProbeDirection;
-uniform mat4 uViewProj;
-uniform mat4 uSunViewProj;
-uniform vec3 uCameraPos;
-uniform int uLocalLightMode;  // 0 per vertex, 1 per instance probe, 2 per pixel
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform float uReflection;
-uniform float uFogDensity;
-const int MAX_LIGHTS = 16;
+// Point and spot lights, shared by the per-vertex and the per-pixel programs.
+const char* kLocalLights = R"(const int MAX_LIGHTS = 16;
 uniform int uLightCount;
 uniform vec4 uLightPosRange[MAX_LIGHTS];
 uniform vec4 uLightColor[MAX_LIGHTS];
 uniform vec4 uLightDirCos[MAX_LIGHTS];
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-out vec4 vSunClip;
-out vec3 vLight;  // ambient and local lights
-out vec3 vSheen;
-out float vFog;
-// Everything but the sun is worked out per vertex: on low-poly shapes that
-// looks the same as per pixel and costs a fraction on a software rasteriser.
+
 vec3 localLights(vec3 p, vec3 n) {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < uLightCount; ++i) {
@@ -66,6 +43,43 @@ vec3 localLights(vec3 p, vec3 n) {
   }
   return sum;
 }
+)";
+
+// The lit shaders name the shared light code by a placeholder line.
+std::string withLocalLights(std::string source) {
+  const std::string mark = "@LOCAL_LIGHTS@\n";
+  const auto at = source.find(mark);
+  if (at != std::string::npos) source.replace(at, mark.size(), kLocalLights);
+  return source;
+}
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aProbeColor;
+layout(location = 9) in vec4 aProbeDirection;
+uniform mat4 uViewProj;
+uniform mat4 uSunViewProj;
+uniform vec3 uCameraPos;
+uniform int uLocalLightMode;  // 0 per vertex, 1 per instance probe, 2 per pixel
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform float uReflection;
+uniform float uFogDensity;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vSunClip;
+out vec3 vLight;  // ambient and local lights
+out vec3 vSheen;
+out float vFog;
+// Everything but the sun is worked out per vertex: on low-poly shapes that
+// looks the same as per pixel and costs a fraction on a software rasteriser.
+@LOCAL_LIGHTS@
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -116,31 +130,7 @@ uniform vec3 uSunColor;
 uniform vec3 uFogColor;
 // Only the program for coarse meshes carries the per-pixel lights.
 #ifdef PIXEL_LIGHTS
-const int MAX_LIGHTS = 16;
-uniform int uLightCount;
-uniform vec4 uLightPosRange[MAX_LIGHTS];
-uniform vec4 uLightColor[MAX_LIGHTS];
-uniform vec4 uLightDirCos[MAX_LIGHTS];
-
-vec3 localLights(vec3 p, vec3 n) {
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 d = uLightPosRange[i].xyz - p;
-    float dist = length(d);
-    float range = uLightPosRange[i].w;
-    if (dist >= range) continue;
-    vec3 l = d / max(dist, 1e-4);
-    float fall = 1.0 - dist / range;
-    fall *= fall;
-    float cone = 1.0;
-    if (uLightDirCos[i].w > -1.5) {
-      float c = dot(-l, uLightDirCos[i].xyz);
-      cone = smoothstep(uLightDirCos[i].w, mix(uLightDirCos[i].w, 1.0, 0.25), c);
-    }
-    sum += uLightColor[i].rgb * clamp(dot(n, l) * 0.8 + 0.2, 0.0, 1.0) * fall * cone;
-  }
-  return sum;
-}
+@LOCAL_LIGHTS@
 #endif
 
 float sunShadow(float facing) {
@@ -243,11 +233,13 @@ bool ScenePass::init(std::string& error) {
   auto withDefine = [](std::string source, const char* name) {
     return source.insert(source.find('\n') + 1, std::string("#define ") + name + "\n");
   };
-  const std::string vertexLit = withDefine(kLitVertex, "VERTEX_LIGHTS");
-  const std::string pixelLit = withDefine(kLitFragment, "PIXEL_LIGHTS");
-  if (!lit_.build("lit", vertexLit.c_str(), kLitFragment, error)) return false;
-  if (!litProbe_.build("lit by probes", kLitVertex, kLitFragment, error)) return false;
-  if (!litPixel_.build("lit per pixel", kLitVertex, pixelLit.c_str(), error)) return false;
+  const std::string vertex = withLocalLights(kLitVertex);
+  const std::string fragment = withLocalLights(kLitFragment);
+  const std::string vertexLit = withDefine(vertex, "VERTEX_LIGHTS");
+  const std::string pixelLit = withDefine(fragment, "PIXEL_LIGHTS");
+  if (!lit_.build("lit", vertexLit.c_str(), fragment.c_str(), error)) return false;
+  if (!litProbe_.build("lit by probes", vertex.c_str(), fragment.c_str(), error)) return false;
+  if (!litPixel_.build("lit per pixel", vertex.c_str(), pixelLit.c_str(), error)) return false;
   if (!depth_.build("depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.build("sky", kSkyVertex, kSkyFragment, error)) return false;
   glGenBuffers(1, &instanceBuffer_);
