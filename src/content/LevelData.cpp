@@ -1,5 +1,6 @@
 #include "content/LevelData.h"
 
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -72,10 +73,7 @@ LevelData loadLevelData(const std::filesystem::path& file, std::string& error) {
 }
 
 std::filesystem::path levelDataFile() {
-  // An installed or relocated game may point at its own data.
-  if (const char* dir = std::getenv("GRAVEFIRE_ASSETS"); dir && *dir)
-    return std::filesystem::path(dir) / "levels" / "levels.json";
-  return std::filesystem::path(GF_ASSET_DIR) / "levels" / "levels.json";
+  return assetRoot() / "levels" / "levels.json";
 }
 
 const LevelData& levelData() {

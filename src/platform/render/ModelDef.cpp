@@ -1,5 +1,6 @@
 #include "platform/render/ModelDef.h"
 
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -342,7 +343,7 @@ std::shared_ptr<ModelDef> ModelDef::load(const std::string& path, std::string& e
 namespace {
 struct LibraryState {
   std::mutex mutex;
-  std::string directory = std::string(GF_ASSET_DIR) + "/render/models";
+  std::string directory = (assetRoot() / "render" / "models").string();
   std::map<std::string, std::shared_ptr<ModelDef>> cache;
 };
 LibraryState& library() {
