@@ -38,6 +38,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -189,15 +191,19 @@ std::unique_ptr<Level> flatLevel() {
       block(w, "Wall", {std::cos(a) * 45, 1.5f, std::sin(a) * 45}, {8, 3, 1});
       block(w, "Crate", {std::cos(a + 0.3f) * 25, 0.75f, std::sin(a + 0.3f) * 25}, {2, 1.5f, 2});
     }
-    gf::GameObject& zombieTemplate = gf::content::buildZombieTemplate(w);
-    gf::GameObject& playerTemplate = gf::content::buildPlayerTemplate(w);
-    gf::GameObject* player = w.instantiate(playerTemplate, {15, 0, 0}, {1, 0, 0, 0});
+    gf::GameObject* zombieTemplate = gf::content::buildZombieTemplate(w);
+    gf::GameObject* playerTemplate = gf::content::buildPlayerTemplate(w);
+    if (!zombieTemplate || !playerTemplate) {
+      std::fprintf(stderr, "level bench: the zombie or player prefab is refused\n");
+      std::exit(1);
+    }
+    gf::GameObject* player = w.instantiate(*playerTemplate, {15, 0, 0}, {1, 0, 0, 0});
     player->getComponent<gf::game::HealthManager>()->health = 1e9f;  // struck all run long, never dies
     l->player = player;
     for (int i = 0; i < kZombies; ++i) {
       const float r = 5 + 90.0f * (i % 20) / 19.0f;
       const float a = glm::radians(360.0f * i / kZombies + 7.0f * (i % 20));
-      gf::GameObject* z = w.instantiate(zombieTemplate, {std::cos(a) * r, 0, std::sin(a) * r}, {1, 0, 0, 0});
+      gf::GameObject* z = w.instantiate(*zombieTemplate, {std::cos(a) * r, 0, std::sin(a) * r}, {1, 0, 0, 0});
       z->getComponent<gf::game::Chasing>()->target = player;
       z->getComponent<gf::game::HealthManager>()->health = 1e9f;
       z->getComponent<gf::NavMeshAgent>()->speed = 1 + 3.0f * (i % 7) / 6.0f;

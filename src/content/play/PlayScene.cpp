@@ -31,10 +31,10 @@ using namespace gf::game;
 // the start table says "unchanged" play with these.
 constexpr int kSavedStartNumber = 5;
 
-void registries(gf::World& world, gf::GameObject& zombie, gf::GameObject& player) {
+void registries(gf::World& world, gf::GameObject* zombie, gf::GameObject* player) {
   auto* prefabs = world.createObject("PrefabManager").addComponent<PrefabManager>();
-  prefabs->prefabs.push_back({"Zombie", &zombie});
-  prefabs->prefabs.push_back({"Player", &player});
+  prefabs->prefabs.push_back({"Zombie", zombie});
+  prefabs->prefabs.push_back({"Player", player});
 
   auto* sprites = world.createObject("SpriteManager").addComponent<SpriteManager>();
   sprites->sprites.push_back({"Coin", gf::Sprite::make("Coin", {1, 0.8f, 0.1f})});
@@ -94,8 +94,8 @@ void lighting(gf::World& world) {
 }  // namespace
 
 void buildPlayScene(gf::World& world) {
-  gf::GameObject& zombie = buildZombieTemplate(world);
-  gf::GameObject& player = buildPlayerTemplate(world);
+  gf::GameObject* zombie = buildZombieTemplate(world);
+  gf::GameObject* player = buildPlayerTemplate(world);
 
   gf::GameObject& manager = world.createObject("GameManager");
   auto* starter = manager.addComponent<NetworkManager>();
@@ -115,7 +115,7 @@ void buildPlayScene(gf::World& world) {
   gf::GameObject& camera = lobbyCamera(world);
   const play::PlayUiRoots ui = play::buildPlayUi(world, *controller);
 
-  starter->player = &player;
+  starter->player = player;
   starter->enemySpawner = &spawnerObject;
   starter->lobbyCam = &camera;
   starter->lobbyUI = ui.lobbyUI;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace gf {
 class GameObject;
 class World;
@@ -7,23 +9,24 @@ class World;
 
 namespace gf::content {
 
-// The pistol "Glock" as a child of `weaponHolder` (a template when the holder
-// is one, so player copies carry it): the first-person arms and gun model
-// driven by the gun's animator, its ammunition, its action timed on the
-// "Shot" and "AimingShot" animations, a casing ejector with the muzzle flash,
-// and the child "Muzzle" holding the hit test, which aims along the holder's
-// forward axis and flashes the child light "Muzzle/Flash". Hit effects and
-// casings come from scene templates ("BulletHit", "Casing") that remove their
-// copies after a while.
-gf::GameObject& buildPistol(gf::World& world, gf::GameObject& weaponHolder);
+// A weapon prefab (assets/prefabs/<name>.json) as a child of `weaponHolder`,
+// keeping the prefab's name, which weapon switching looks for: a template
+// under a template holder (so player copies carry it), a live copy under a
+// live one. Null, with the reason logged, when the prefab is refused.
+//
+// The guns: the pistol "Glock" (never runs dry), the rifle "AKM" and the
+// sub-machine gun "MP5K" (automatic: one shot per loop of their fire
+// animation), the pump shotgun "M870" (loads shell by shell); and the hand
+// grenade "Hands_Grenade", whose throw animation throws a grenade body.
+// Each is the arms and gun model with its animator, ammunition, action
+// timed on its animations, casing ejector, muzzle flash and the child
+// "Muzzle" holding the hit test.
+gf::GameObject* placeWeapon(gf::World& world, gf::GameObject& weaponHolder, const std::string& name);
 
-// The bought guns, built the same way: the rifle "AKM" and the sub-machine
-// gun "MP5K" fire automatically (one shot per loop of their fire animation),
-// the pump shotgun "M870" loads shell by shell (one per loop of its reload
-// animation, up to six) and shows its casing's throw line in the
-// development view.
-gf::GameObject& buildRifle(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject& buildSubmachineGun(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject& buildShotgun(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildPistol(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildRifle(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildSubmachineGun(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildShotgun(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildHandGrenade(gf::World& world, gf::GameObject& weaponHolder);
 
 }  // namespace gf::content

@@ -97,6 +97,8 @@ class AnimatorController : public Asset {
   // or inconsistent document yields nullptr and an error naming the problem.
   static std::shared_ptr<AnimatorController> fromJson(const std::string& text, std::string& error);
   static std::shared_ptr<AnimatorController> load(const std::string& path, std::string& error);
+  // The controller of assets/animators/<name>.json, read once and shared.
+  static std::shared_ptr<AnimatorController> byName(const std::string& name, std::string& error);
   std::string toJson() const;
 };
 

@@ -18,9 +18,12 @@
 // Unknown keys are refused: in hand-written data they are nearly always typos.
 #include "platform/anim/AnimatorController.h"
 
+#include "platform/core/AssetRoot.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -235,6 +238,19 @@ std::shared_ptr<AnimatorController> AnimatorController::load(const std::string& 
   auto c = fromJson(ss.str(), error);
   if (!c) error += " (in '" + path + "')";
   return c;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::byName(const std::string& name, std::string& error) {
+  // Failures are remembered too, so a broken file is read and reported once.
+  static std::map<std::string, std::pair<std::shared_ptr<AnimatorController>, std::string>> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) {
+    std::string why;
+    auto c = load((assetRoot() / "animators" / (name + ".json")).string(), why);
+    it = cache.emplace(name, std::make_pair(c, why)).first;
+  }
+  error = it->second.second;
+  return it->second.first;
 }
 
 std::string AnimatorController::toJson() const {

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/SoundLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,16 @@ float AudioClip::peak() const {
   float p = 0;
   for (float s : samples_) p = std::max(p, std::fabs(s));
   return p;
+}
+
+bool AudioClip::exists(const std::string& name, std::string& error) {
+  if (SoundLibrary::has(name)) return true;
+  error = "no sound named \"" + name + "\"";
+  return false;
+}
+
+std::shared_ptr<AudioClip> AudioClip::byName(const std::string& name, std::string& error) {
+  return exists(name, error) ? SoundLibrary::get(name) : nullptr;
 }
 
 }  // namespace gf

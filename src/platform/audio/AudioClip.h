@@ -3,6 +3,7 @@
 #include "platform/core/Asset.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ class AudioClip : public Asset {
   std::vector<int16_t> toInt16() const;
   // Largest absolute sample value.
   float peak() const;
+
+  // Data files name sounds of the sound library.
+  static std::shared_ptr<AudioClip> byName(const std::string& name, std::string& error);
+  static bool exists(const std::string& name, std::string& error);
 
  private:
   int channels_;

@@ -4,6 +4,7 @@
 #include "platform/core/Value.h"
 
 #include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,26 @@ class FieldType {
   virtual void resize(void* p, size_t n) const {}
   // Records.
   virtual const std::vector<FieldInfo>* fields() const { return nullptr; }
+  // Enumerations: the names data files may use.
+  virtual const EnumNames* names() const { return nullptr; }
+  // References: what they may point at. Null with refersToObject() true is a
+  // scene object reference; otherwise the component type.
+  virtual const TypeInfo* refComponent() const { return nullptr; }
+  virtual bool refersToObject() const { return false; }
+  // Assets: the one a data file names ("zombie.strike"), or describes in
+  // place ({"box": [1, 1, 1]}). Null with a reason when there is none.
+  virtual std::shared_ptr<Asset> assetNamed(const std::string& name, std::string& error) const {
+    error = "this field holds no asset";
+    return nullptr;
+  }
+  virtual std::shared_ptr<Asset> assetFromData(const nlohmann::ordered_json& data, std::string& error) const {
+    error = "this field holds no asset";
+    return nullptr;
+  }
+  // Whether assetNamed would find it, without building it.
+  virtual bool assetExists(const std::string& name, std::string& error) const {
+    return assetNamed(name, error) != nullptr;
+  }
 };
 
 // A named member. Plain fields have a type and an address function; computed
@@ -184,6 +205,7 @@ class EnumType : public FieldType {
   void copy(void* dst, const void* src) const override {
     *static_cast<E*>(dst) = *static_cast<const E*>(src);
   }
+  const EnumNames* names() const override { return &enumNames(static_cast<E*>(nullptr)); }
 };
 
 template <class T>
@@ -228,6 +250,13 @@ class RefType : public FieldType {
     auto& r = *static_cast<Ref<T>*>(p);
     r = Ref<T>::fromHandle(m(r.handle()));
   }
+  bool refersToObject() const override { return std::is_same_v<T, GameObject>; }
+  const TypeInfo* refComponent() const override {
+    if constexpr (std::is_same_v<T, GameObject>)
+      return nullptr;
+    else
+      return &refTargetType<T>();
+  }
 };
 
 template <class A>
@@ -252,6 +281,33 @@ class AssetType : public FieldType {
   }
   void copy(void* dst, const void* src) const override {
     *static_cast<std::shared_ptr<A>*>(dst) = *static_cast<const std::shared_ptr<A>*>(src);
+  }
+  // An asset class opts in to data files with static functions of these
+  // shapes: byName(name, error) and fromData(json, error).
+  std::shared_ptr<Asset> assetNamed(const std::string& name, std::string& error) const override {
+    if constexpr (requires { A::byName(name, error); }) {
+      return A::byName(name, error);
+    } else {
+      error = "assets of this kind cannot be named in data";
+      return nullptr;
+    }
+  }
+  std::shared_ptr<Asset> assetFromData(const nlohmann::ordered_json& data,
+                                       std::string& error) const override {
+    if constexpr (requires { A::fromData(data, error); }) {
+      return A::fromData(data, error);
+    } else {
+      error = "assets of this kind cannot be described in data";
+      return nullptr;
+    }
+  }
+  // Kinds that are costly to build (synthesised sounds) say cheaply whether
+  // a name exists with a static exists(name, error).
+  bool assetExists(const std::string& name, std::string& error) const override {
+    if constexpr (requires { A::exists(name, error); })
+      return A::exists(name, error);
+    else
+      return assetNamed(name, error) != nullptr;
   }
 };
 

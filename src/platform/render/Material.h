@@ -4,7 +4,10 @@
 #include "platform/core/Color.h"
 #include "platform/render/Texture.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
+#include <string>
 
 namespace gf {
 
@@ -25,6 +28,10 @@ class Material : public Asset {
   bool unlit = false;
 
   uint64_t id() const { return id_; }
+
+  // Described in data: {"name": "brass", "albedo": [r, g, b(, a)],
+  // "emissive": [...], "shading": "flat" | "smooth", "unlit": false}.
+  static std::shared_ptr<Material> fromData(const nlohmann::ordered_json& data, std::string& error);
 
  private:
   uint64_t id_ = nextId();

@@ -6,6 +6,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,12 @@ struct Vertex {
 // `version()` changes, so edit through markChanged().
 class Mesh : public Asset {
  public:
+  // A procedural mesh described in data: {"box": [x, y, z]},
+  // {"sphere": {"radius": r, "segments": 12, "rings": 8}},
+  // {"capsule": {"radius": r, "height": h}}, {"cylinder": {"radius": r, "height": h}},
+  // each with an optional "color": [r, g, b(, a)].
+  static std::shared_ptr<Mesh> fromData(const nlohmann::ordered_json& data, std::string& error);
+
   explicit Mesh(std::string name = {});
 
   std::vector<Vertex> vertices;

@@ -406,21 +406,35 @@ bool readModelJson(const std::string& dir, const std::string& name, int depth, j
 
 }  // namespace
 
-std::shared_ptr<ModelDef> ModelLibrary::get(const std::string& name) {
+std::shared_ptr<ModelDef> ModelLibrary::find(const std::string& name, std::string& error) {
   LibraryState& lib = library();
   std::lock_guard lock(lib.mutex);
-  if (auto it = lib.cache.find(name); it != lib.cache.end()) return it->second;
-  std::string error;
+  if (auto it = lib.cache.find(name); it != lib.cache.end()) {
+    if (!it->second) error = "model " + name + " is unusable (see the log)";
+    return it->second;
+  }
   json doc;
   std::shared_ptr<ModelDef> model;
   if (readModelJson(lib.directory, name, 0, doc, error)) {
     model = ModelDef::parse(doc.dump(), error);
     if (!model) error = name + ".json: " + error;
   }
-  if (!model) Log::errorf("Model {} is unusable: {}", name, error);
+  if (!model) {
+    error = "model " + name + " is unusable: " + error;
+    Log::error(error);
+  }
   // A failed load is remembered too, so the error is said once.
   lib.cache[name] = model;
   return model;
+}
+
+std::shared_ptr<ModelDef> ModelLibrary::get(const std::string& name) {
+  std::string error;
+  return find(name, error);
+}
+
+std::shared_ptr<ModelDef> ModelDef::byName(const std::string& name, std::string& error) {
+  return ModelLibrary::find(name, error);
 }
 
 void ModelLibrary::setDirectory(const std::string& dir) {

@@ -76,6 +76,8 @@ class ModelDef : public Asset {
   // says why in `error`.
   static std::shared_ptr<ModelDef> parse(const std::string& json, std::string& error);
   static std::shared_ptr<ModelDef> load(const std::string& path, std::string& error);
+  // Data files name models of the library.
+  static std::shared_ptr<ModelDef> byName(const std::string& name, std::string& error);
 
  private:
   std::unordered_map<std::string, PoseClip> clips_;
@@ -88,6 +90,8 @@ class ModelLibrary {
  public:
   // Null (and one logged error) when the model is missing or malformed.
   static std::shared_ptr<ModelDef> get(const std::string& name);
+  // The same without logging: the reason goes to `error`.
+  static std::shared_ptr<ModelDef> find(const std::string& name, std::string& error);
   static void setDirectory(const std::string& dir);
 };
 

@@ -11,6 +11,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace gf::game {
 namespace {
@@ -23,9 +24,10 @@ class ChasingTest : public testing::EnemyWorld {
   ChasingTest() {
     prefs().setFloat("Decrease_Damage", 13);
     prefs().setInt("Sound", 1);
-    gf::GameObject& zombieTemplate = gf::content::buildZombieTemplate(world);
-    zombieTemplate.getComponent<Chasing>()->damage = 99;  // what a spawner might write
-    zombie = world.instantiate(zombieTemplate, {0, 0, 0}, {1, 0, 0, 0});
+    gf::GameObject* zombieTemplate = gf::content::buildZombieTemplate(world);
+    if (!zombieTemplate) throw std::runtime_error("the zombie prefab is refused");
+    zombieTemplate->getComponent<Chasing>()->damage = 99;  // what a spawner might write
+    zombie = world.instantiate(*zombieTemplate, {0, 0, 0}, {1, 0, 0, 0});
     player = &world.createObject("Player(Clone)");
     player->tag = "Player";
     playerHealth = player->addComponent<HealthManager>();

@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace gf::game {
@@ -24,7 +25,9 @@ namespace {
 class TemplatesTest : public testing::EnemyWorld {
  protected:
   gf::GameObject& zombie() {
-    return *world.instantiate(gf::content::buildZombieTemplate(world), {0, 0, 0}, {1, 0, 0, 0});
+    gf::GameObject* zombieTemplate = gf::content::buildZombieTemplate(world);
+    if (!zombieTemplate) throw std::runtime_error("the zombie prefab is refused");
+    return *world.instantiate(*zombieTemplate, {0, 0, 0}, {1, 0, 0, 0});
   }
 };
 
@@ -106,7 +109,9 @@ TEST_F(TemplatesTest, TheZombieStateMachineStrikesAndStaysDown) {
 }
 
 TEST_F(TemplatesTest, ThePlayerCloneHasItsNamePathsAndBothHealthModels) {
-  gf::GameObject* p = world.instantiate(gf::content::buildPlayerTemplate(world), {0, 0, 0}, {1, 0, 0, 0});
+  gf::GameObject* playerTemplate = gf::content::buildPlayerTemplate(world);
+  ASSERT_NE(playerTemplate, nullptr);
+  gf::GameObject* p = world.instantiate(*playerTemplate, {0, 0, 0}, {1, 0, 0, 0});
   EXPECT_EQ(p->name, "Player(Clone)");
   EXPECT_EQ(p->tag, "Player");
   EXPECT_EQ(world.find("Player(Clone)/FirstPersonCharacter/WeaponHolder"),

@@ -1,7 +1,7 @@
 #include "content/templates/Templates.h"
 #include "content/weapons/Guns.h"
-#include "content/weapons/HandGrenade.h"
 
+#include <stdexcept>
 #include "WeaponWorld.h"
 #include "game/enemies/HealthManager.h"
 #include "game/weapons/GunControlBehavior.h"
@@ -17,7 +17,7 @@
 namespace gf::game {
 namespace {
 
-using Builder = gf::GameObject& (*)(gf::World&, gf::GameObject&);
+using Builder = gf::GameObject* (*)(gf::World&, gf::GameObject&);
 
 struct Gun {
   const char* name;
@@ -34,7 +34,8 @@ class GunsTest : public testing::WeaponWorld {
     gf::GameObject& eyes = world.createObject("FirstPersonCharacter");
     eyes.transform().setPosition({0, 1.1f, 0});
     holder = &world.createObject("WeaponHolder", &eyes);
-    zombieTemplate = &gf::content::buildZombieTemplate(world);
+    zombieTemplate = gf::content::buildZombieTemplate(world);
+    if (!zombieTemplate) throw std::runtime_error("the zombie prefab is refused");
   }
 
   gf::GameObject* holder;
@@ -51,7 +52,9 @@ const Gun kGuns[] = {
 TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndRate) {
   for (const Gun& g : kGuns) {
     SCOPED_TRACE(g.name);
-    gf::GameObject& gun = g.build(world, *holder);
+    gf::GameObject* built = g.build(world, *holder);
+    ASSERT_NE(built, nullptr);
+    gf::GameObject& gun = *built;
     EXPECT_EQ(gun.name, g.name);
     gf::GameObject* zombie = world.instantiate(*zombieTemplate, {0.2f, 0, 4}, glm::quat(1, 0, 0, 0));
     frames(20);
@@ -72,7 +75,9 @@ TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndRate) {
 }
 
 TEST_F(GunsTest, TheShotgunLoadsOneShellPerReloadUpToItsCapacity) {
-  gf::GameObject& gun = gf::content::buildShotgun(world, *holder);
+  gf::GameObject* shotgun = gf::content::buildShotgun(world, *holder);
+  ASSERT_NE(shotgun, nullptr);
+  gf::GameObject& gun = *shotgun;
   auto* ammo = gun.getComponent<WeaponAmmo>();
   EXPECT_TRUE(ammo->OneBullet);
   EXPECT_EQ(ammo->maximalBulletGun, ammo->bulletCount) << "delivered full";
@@ -85,7 +90,9 @@ TEST_F(GunsTest, TheShotgunLoadsOneShellPerReloadUpToItsCapacity) {
 }
 
 TEST_F(GunsTest, TheThrowAnimationThrowsOneGrenadeForwardAndUp) {
-  gf::GameObject& hands = gf::content::buildHandGrenade(world, *holder);
+  gf::GameObject* grenadeHands = gf::content::buildHandGrenade(world, *holder);
+  ASSERT_NE(grenadeHands, nullptr);
+  gf::GameObject& hands = *grenadeHands;
   frames(40);  // taken out
   hands.getComponent<gf::Animator>()->setTrigger("Throw");
   frames(40);

@@ -54,7 +54,9 @@ TEST_F(PistolInPlayScene, AShotFromThePlayersHandsHitsAZombieAhead) {
   ASSERT_NE(player, nullptr);
   gf::GameObject* holder = player->find("FirstPersonCharacter/WeaponHolder");
   ASSERT_NE(holder, nullptr);
-  gf::GameObject& pistol = gf::content::buildPistol(world, *holder);
+  gf::GameObject* placed = gf::content::buildPistol(world, *holder);
+  ASSERT_NE(placed, nullptr);
+  gf::GameObject& pistol = *placed;
 
   gf::GameObject* zombieTemplate = nullptr;
   for (gf::GameObject* g : world.allObjects())

@@ -1,6 +1,7 @@
 #include "content/templates/Templates.h"
 #include "content/weapons/Guns.h"
 
+#include <stdexcept>
 #include "WeaponWorld.h"
 #include "game/enemies/HealthManager.h"
 #include "game/weapons/GunControlBehavior.h"
@@ -23,9 +24,10 @@ class PistolTest : public testing::WeaponWorld {
     gf::GameObject& eyes = world.createObject("FirstPersonCharacter");
     eyes.transform().setPosition({0, 1.1f, 0});
     holder = &world.createObject("WeaponHolder", &eyes);
-    pistol = &gf::content::buildPistol(world, *holder);
-    gf::GameObject& zombieTemplate = gf::content::buildZombieTemplate(world);
-    zombie = world.instantiate(zombieTemplate, {0.2f, 0, 4}, glm::quat(1, 0, 0, 0));
+    pistol = gf::content::buildPistol(world, *holder);
+    gf::GameObject* zombieTemplate = gf::content::buildZombieTemplate(world);
+    if (!pistol || !zombieTemplate) throw std::runtime_error("the pistol or zombie prefab is refused");
+    zombie = world.instantiate(*zombieTemplate, {0.2f, 0, 4}, glm::quat(1, 0, 0, 0));
     frames(15);  // the ring has been picked
   }
 
@@ -71,7 +73,7 @@ TEST_F(PistolTest, CopiesOfAPlayerTemplateCarryAWorkingPistol) {
   gf::GameObject& player = world.createTemplate("Player");
   gf::GameObject& eyes = world.createTemplate("FirstPersonCharacter", &player);
   gf::GameObject& hands = world.createTemplate("WeaponHolder", &eyes);
-  gf::content::buildPistol(world, hands);
+  ASSERT_NE(gf::content::buildPistol(world, hands), nullptr);
   gf::GameObject* copy = world.instantiate(player, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0));
   frames(15);
   gf::GameObject* gun = copy->find("FirstPersonCharacter/WeaponHolder/Glock");
