@@ -7,6 +7,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Reflect.h"
 #include "platform/core/World.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputService.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/UiService.h"
 
 #include "content/Scenes.h"
+
+#include "AllComponentTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -39,6 +42,7 @@ namespace {
 struct Options {
   bool headless = false;
   bool offscreen = false;
+  bool listTypes = false;
   std::string script;
   std::string scene = "Home";
   std::string profileDir;
@@ -195,6 +199,10 @@ int runLoop(World& world, const Options& opt, const Services& s) {
 }  // namespace
 
 int runGame(int argc, char** argv) {
+  // Every component type is known by name before anything is built, whether
+  // or not C++ code names it (scripts and data files may).
+  registerAllComponentTypes();
+
   Options opt;
   CLI::App app{"Gravefire: a first-person zombie shooter"};
   app.add_flag("--headless", opt.headless, "No window and no audio device (tests, automation)");
@@ -208,11 +216,16 @@ int runGame(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--frames", opt.frames, "Headless: stop after this many frames")
       ->check(CLI::NonNegativeNumber);
+  app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
+  }
+  if (opt.listTypes) {
+    for (const TypeInfo* t : TypeRegistry::all()) std::cout << t->name << '\n';
+    return std::cout.flush() ? 0 : 1;
   }
 
   const std::filesystem::path profile =

@@ -576,7 +576,11 @@ inline bool registerLazy(const char* name, const TypeInfo& (*get)()) {
 
 // Declares a component class to the engine. Put it first in the class body;
 // add `static void reflect(gf::ClassBuilder<T>&)` to describe fields and
-// operations.
+// operations. Declare component classes in headers: each library's generated
+// register<Lib>Types() (cmake/ComponentTypes.cmake) lists every GF_COMPONENT
+// of its headers, which is what guarantees a type is known by name. The
+// static initialiser below also registers the type, but only when the linker
+// keeps its object file.
 #define GF_COMPONENT(T, BASE)                                                              \
  public:                                                                                   \
   using Super = BASE;                                                                      \
