@@ -3,11 +3,17 @@
 #include "content/home/HomeScene.h"
 #include "content/play/PlayScene.h"
 #include "content/sandbox/SandboxScene.h"
+#include "game/audio/GameSounds.h"
 #include "platform/core/World.h"
 
 namespace gf::content {
 
+void prepareGame() {
+  game::registerGameSounds();
+}
+
 void registerGameScenes(World& world) {
+  prepareGame();
   world.registerScene("Home", 0, buildHomeScene);
   world.registerScene("Play", 1, buildPlayScene);
   registerSandboxScene(world);
