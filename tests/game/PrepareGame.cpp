@@ -1,5 +1,5 @@
 // Every game test runs with what the game sets up before its first scene
-// (its sounds), as the game itself does.
+// (its sounds, the links between subsystems), as the game itself does.
 #include "content/Scenes.h"
 
 #include <gtest/gtest.h>
