@@ -180,6 +180,7 @@ void block(gf::World& w, const char* name, glm::vec3 centre, glm::vec3 size) {
 // A 200 m square of flat ground with a few walls and blocks, the player in
 // the middle and the zombies in rings from 5 to 95 m out.
 std::unique_ptr<Level> flatLevel() {
+  gf::content::prepareGame();  // the templates' sounds, as the game's start-up registers them
   auto level = std::make_unique<Level>();
   Level* l = level.get();
   l->store->setFloat("Decrease_Damage", 17);

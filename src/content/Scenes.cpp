@@ -3,11 +3,22 @@
 #include "content/home/HomeScene.h"
 #include "content/play/PlayScene.h"
 #include "content/sandbox/SandboxScene.h"
+#include "game/audio/GameSounds.h"
+#include "game/flow/GiftTables.h"
+#include "game/flow/LinkEnemies.h"
+#include "game/menus/Level_Menu.h"
 #include "platform/core/World.h"
 
 namespace gf::content {
 
+void prepareGame() {
+  game::registerGameSounds();
+  game::linkEnemiesToLevel();
+  game::setGiftTableSource(&game::Level_Menu::giftTables);
+}
+
 void registerGameScenes(World& world) {
+  prepareGame();
   world.registerScene("Home", 0, buildHomeScene);
   world.registerScene("Play", 1, buildPlayScene);
   registerSandboxScene(world);

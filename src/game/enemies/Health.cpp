@@ -1,7 +1,7 @@
 #include "game/enemies/Health.h"
 
+#include "game/enemies/LevelLink.h"
 #include "game/enemies/SaturatedInt.h"
-#include "game/flow/WinLostPopup.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -62,18 +62,16 @@ void Health::setBloodOpacity(float alpha) {
 }
 
 void Health::watchPopup() {
-  if (!popup_) popup_ = world().findObjectOfType<WinLostPopup>();
-  WinLostPopup* popup = popup_.get();
-  if (!popup) {
+  const LevelLink& level = levelLink();
+  if (!popup_ && level.findResultPopup) popup_ = level.findResultPopup(world());
+  gf::Component* popup = popup_.get();
+  if (!popup || !level.reportHealth) {
     if (!reportedMissingPopup_)
       gf::Log::error("Health: the scene has no WinLostPopup to report the result to");
     reportedMissingPopup_ = true;
     return;
   }
-  if (health <= 0) popup->OnLost();
-  // Also while nothing has been released yet and both totals are 0; the
-  // popup decides whether that is a win.
-  if (popup->TotalEnamyInLevel == popup->TotalKilledEnamy) popup->WinCall();
+  level.reportHealth(*popup, health);
 }
 
 }  // namespace gf::game

@@ -13,8 +13,6 @@ class Text;
 
 namespace gf::game {
 
-class WinLostPopup;
-
 // The player's integer health facing the behaviour-driven enemies. Besides
 // its readouts it watches the scene's result popup: at zero health it opens
 // the loss panel, and whenever the popup's totals agree it asks for the win.
@@ -39,7 +37,7 @@ class Health : public gf::Component {
   void setBloodOpacity(float alpha);
   void watchPopup();
 
-  gf::Ref<WinLostPopup> popup_;
+  gf::Ref<gf::Component> popup_;
   bool reportedMissingPopup_ = false;
 };
 

@@ -2,8 +2,7 @@
 
 #include "game/enemies/HealthText.h"
 #include "game/enemies/Helthbar.h"
-#include "game/flow/EnemySpawner.h"
-#include "game/flow/Level_Controller.h"
+#include "game/enemies/LevelLink.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -79,19 +78,20 @@ void HealthManager::SetHealth(float newHealth) {
 
 void HealthManager::die() {
   health = 0;
+  const LevelLink& level = levelLink();
   if (!isPlayer) {
-    if (EnemySpawner* spawner = EnemySpawner::instance.get())
-      ++spawner->Enemy_Kill_Counter;
+    if (level.countKill)
+      level.countKill(*this);
     else
-      gf::Log::errorf("HealthManager on '{}' died but there is no EnemySpawner.instance to count the kill",
+      gf::Log::errorf("HealthManager on '{}' died but no level is linked to count the kill",
                       gameObject().path());
   }
   if (gf::Animator* a = animator.get()) a->setTrigger("Dead");
   if (removeColliderOnDeath) switchOffColliders();
-  if (Level_Controller* controller = Level_Controller::instace.get())
-    startRoutine(controller->Check_Level_Complete());
+  if (level.checkCompletion)
+    level.checkCompletion(*this);
   else
-    gf::Log::errorf("HealthManager on '{}' died but there is no Level_Controller.instace to check completion",
+    gf::Log::errorf("HealthManager on '{}' died but no level is linked to check completion",
                     gameObject().path());
 }
 

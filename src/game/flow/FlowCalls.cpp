@@ -3,7 +3,6 @@
 #include "game/ads/AdmobController.h"
 #include "game/audio/Sound_Manager.h"
 #include "game/flow/DDOL.h"
-#include "game/menus/Button_Controllers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -42,7 +41,9 @@ void setEffectsMuted(bool muted) {
 }
 
 void buttonClickSound() {
-  Button_Controllers::Button_Click_Sound();
+  // As the menu's own click sound: quiet when there is no music player.
+  Sound_Manager* player = gf::World::hasCurrent() ? gf::world().findObjectOfType<Sound_Manager>() : nullptr;
+  if (player) player->PlaySFX(0);
 }
 
 void showInterstitial() {

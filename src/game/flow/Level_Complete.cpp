@@ -2,7 +2,7 @@
 
 #include "game/flow/DDOL.h"
 #include "game/flow/FlowCalls.h"
-#include "game/menus/Level_Menu.h"
+#include "game/flow/GiftTables.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -34,7 +34,7 @@ void Level_Complete::CheckGift() {
   if (!ctx) return;
   const int level = ctx->Selected_Level;
   // The tables of the last home scene's map; they outlive that scene.
-  const Level_Menu::GiftTables& tables = Level_Menu::giftTables();
+  const GiftTables& tables = levelGiftTables();
   const bool known = level >= 1 && level <= static_cast<int>(tables.Coins_Gift.size()) &&
                      level <= static_cast<int>(tables.Lifes.size());
   if (!known) {

@@ -4,7 +4,7 @@
 #include "game/flow/EnemySpawner.h"
 #include "game/flow/FlowCalls.h"
 #include "game/flow/Level_Complete.h"
-#include "game/menus/PanelAnimation.h"
+#include "game/flow/PanelAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"

@@ -4,7 +4,7 @@
 #include "game/flow/EnemySpawner.h"
 #include "game/flow/Level_Controller.h"
 #include "game/flow/Level_Failed.h"
-#include "game/menus/PanelAnimation.h"
+#include "game/flow/PanelAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 

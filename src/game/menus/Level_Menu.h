@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/GiftTables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -79,10 +80,7 @@ class Level_Menu : public Component {
   int currentPrice = 0;  // unit price of the offer
   int Counters = 1;      // quantity
 
-  struct GiftTables {
-    std::vector<int32_t> Coins_Gift;
-    std::vector<int32_t> Lifes;
-  };
+  using GiftTables = game::GiftTables;
   // The tables of the live map, or a copy of the last map's tables when it has
   // been destroyed; empty when no map ever existed in this run.
   static const GiftTables& giftTables();

@@ -45,7 +45,7 @@ float rolloff(const AudioSource& s, float distance) {
   float hi = std::max(s.maxDistance, lo);
   float d = std::clamp(distance, lo, hi);
   if (s.rolloffMode == AudioRolloff::Linear) return hi > lo ? 1.f - (d - lo) / (hi - lo) : 1.f;
-  // The inverse law holds until the far distance, then the level stays put.
+  // The inverse law holds until the far distance, then the loudness stays put.
   return lo / d;
 }
 }  // namespace

@@ -171,7 +171,7 @@ uint64_t MixerAudioBackend::start(const std::shared_ptr<AudioClip>& clip, double
 void MixerAudioBackend::applyMix(Voice& v, float gain, float pan) {
   int volume = int(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
   if (volume != v.volume) Mix_Volume(v.channel, v.volume = volume);
-  // Full level on the near side, fading on the far one; centred is both full,
+  // Full loudness on the near side, fading on the far one; centred is both full,
   // which also takes the panning effect off the channel.
   pan = std::clamp(pan, -1.f, 1.f);
   int left = int(std::lround(255.f * std::min(1.f, 1.f - pan)));

@@ -9,7 +9,7 @@
 namespace gf::synth {
 
 // A sine whose pitch glides from `hzFrom` to `hzTo` over `sweep` seconds,
-// decaying with time constant `tau`: the body of shots, steps and blows.
+// decaying with time constant `tau`: the body of knocks, steps and blows.
 Buffer thump(float seconds, float hzFrom, float hzTo, float sweep, float tau, float attack = 0.001f);
 
 enum class Band { Low, Band, High };

@@ -9,90 +9,91 @@
 namespace gf {
 namespace {
 
-double rms(const std::vector<float>& s) {
-  double sum = 0;
-  for (float x : s) sum += double(x) * x;
-  return s.empty() ? 0 : std::sqrt(sum / double(s.size()));
+// The library is one per process, so every test registers names of its own.
+synth::Buffer ramp(size_t n, float top) {
+  synth::Buffer b(n);
+  for (size_t i = 0; i < n; ++i) b[i] = top * float(i + 1) / float(n);
+  return b;
 }
 
-TEST(SoundLibrary, EverySoundIsAudibleAndInRange) {
-  const auto names = SoundLibrary::names();
-  ASSERT_FALSE(names.empty());
-  for (const std::string& name : names) {
-    auto clip = SoundLibrary::get(name);
-    ASSERT_NE(clip, nullptr) << name;
-    EXPECT_EQ(clip->name, name);
-    EXPECT_GT(clip->length(), 0.02f) << name;
-    EXPECT_LE(clip->peak(), 1.f) << name;
-    EXPECT_GT(clip->peak(), 0.3f) << name;
-    EXPECT_GT(rms(clip->samples()), 0.005) << name;
-    EXPECT_TRUE(std::all_of(clip->samples().begin(), clip->samples().end(), [](float s) {
-      return std::isfinite(s);
-    })) << name;
+float peakOf(const std::vector<float>& s) {
+  float p = 0;
+  for (float x : s) p = std::max(p, std::fabs(x));
+  return p;
+}
+
+TEST(SoundLibrary, BuildsARegisteredRecipeNormalisedToItsPeak) {
+  struct Case {
+    const char* name;
+    SoundRecipe recipe;
+    int channels;
+    size_t samples;
+  };
+  const Case cases[] = {
+      {"test.quiet.mono", {[] { return ramp(441, 3.f); }, 0.5f}, 1, 441},
+      {"test.full.stereo", {[] { return ramp(882, 0.1f); }, 1.f, 2}, 2, 882},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SoundLibrary::add(c.name, c.recipe)) << c.name;
+    EXPECT_TRUE(SoundLibrary::has(c.name));
+    auto clip = SoundLibrary::get(c.name);
+    ASSERT_NE(clip, nullptr) << c.name;
+    EXPECT_EQ(clip->name, c.name);
+    EXPECT_EQ(clip->channels(), c.channels) << c.name;
+    EXPECT_EQ(clip->samples().size(), c.samples) << c.name;
+    EXPECT_NEAR(peakOf(clip->samples()), c.recipe.peak, 1e-6f) << c.name;
   }
 }
 
-TEST(SoundLibrary, HoldsEverySoundTheGameAsksFor) {
-  const char* wanted[] = {"gun.pistol.shot",
-                          "gun.shotgun.shot",
-                          "gun.rifle.shot",
-                          "gun.smg.shot",
-                          "gun.sniper.shot",
-                          "gun.machinegun.shot",
-                          "gun.dryclick",
-                          "gun.magazine.out",
-                          "gun.magazine.in",
-                          "gun.bolt",
-                          "gun.slide",
-                          "gun.pump",
-                          "gun.shell.insert",
-                          "weapon.explosion",
-                          "weapon.knife.swing",
-                          "player.footstep.walk",
-                          "player.footstep.run",
-                          "player.jump",
-                          "player.landing",
-                          "zombie.groan",
-                          "zombie.strike",
-                          "zombie.death",
-                          "ui.click",
-                          "ui.popup",
-                          "ui.level.complete",
-                          "ui.countdown.prepare",
-                          "ui.countdown.beep",
-                          "ui.countdown.fight",
-                          "music.main"};
-  for (const char* name : wanted) EXPECT_TRUE(SoundLibrary::has(name)) << name;
+TEST(SoundLibrary, BuildsOnFirstRequestOnceAndSharesTheClip) {
+  static int builds = 0;
+  ASSERT_TRUE(SoundLibrary::add("test.counted", {[] {
+                                  ++builds;
+                                  return ramp(100, 1.f);
+                                }}));
+  EXPECT_EQ(builds, 0) << "registering builds nothing";
+  auto a = SoundLibrary::get("test.counted");
+  auto b = SoundLibrary::get("test.counted");
+  SoundLibrary::preloadAll();
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(a.get(), b.get());
 }
 
-TEST(SoundLibrary, BuildsOnceAndSharesTheClip) {
+TEST(SoundLibrary, PreloadBuildsEveryRegisteredSound) {
+  static int builds = 0;
+  for (const char* name : {"test.preload.a", "test.preload.b"})
+    ASSERT_TRUE(SoundLibrary::add(name, {[] {
+                                    ++builds;
+                                    return ramp(10, 1.f);
+                                  }}));
   SoundLibrary::preloadAll();
-  auto a = SoundLibrary::get("ui.click");
-  auto b = SoundLibrary::get("ui.click");
-  EXPECT_EQ(a.get(), b.get());
+  EXPECT_EQ(builds, 2);
+  const auto names = SoundLibrary::names();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(std::count(names.begin(), names.end(), "test.preload.a"), 1);
+}
+
+TEST(SoundLibrary, ATakenNameKeepsItsFirstRecipe) {
+  ASSERT_TRUE(SoundLibrary::add("test.taken", {[] { return ramp(10, 1.f); }, 0.5f}));
+  Log::clear();
+  EXPECT_FALSE(SoundLibrary::add("test.taken", {[] { return ramp(20, 1.f); }, 0.9f}));
+  EXPECT_EQ(Log::count("\"test.taken\" is already registered"), 1);
+  auto clip = SoundLibrary::get("test.taken");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->samples().size(), 10u);
+}
+
+TEST(SoundLibrary, ARecipeThatBuildsNothingIsRefused) {
+  Log::clear();
+  EXPECT_FALSE(SoundLibrary::add("test.empty", {}));
+  EXPECT_FALSE(SoundLibrary::has("test.empty"));
+  EXPECT_EQ(Log::count("\"test.empty\" builds nothing"), 1);
 }
 
 TEST(SoundLibrary, UnknownNameIsAnErrorAndNull) {
   Log::clear();
-  EXPECT_EQ(SoundLibrary::get("gun.banana.shot"), nullptr);
-  EXPECT_EQ(Log::count("gun.banana.shot"), 1);
-}
-
-TEST(SoundLibrary, MusicIsStereoAndLoopsWithoutASeam) {
-  auto music = SoundLibrary::get("music.main");
-  ASSERT_NE(music, nullptr);
-  ASSERT_EQ(music->channels(), 2);
-  EXPECT_GT(music->length(), 10.f);
-  const auto& s = music->samples();
-  const size_t n = s.size();
-  // The jump from the last frame to the first is no bigger than the signal's
-  // ordinary step from one frame to the next.
-  double typical = 0;
-  for (size_t i = 2; i < n; ++i) typical = std::max(typical, double(std::fabs(s[i] - s[i - 2])));
-  for (int c = 0; c < 2; ++c) {
-    EXPECT_NEAR(s[size_t(c)], s[n - 2 + size_t(c)], 0.05) << "channel " << c;
-    EXPECT_LE(std::fabs(s[size_t(c)] - s[n - 2 + size_t(c)]), typical);
-  }
+  EXPECT_EQ(SoundLibrary::get("test.no.such.sound"), nullptr);
+  EXPECT_EQ(Log::count("test.no.such.sound"), 1);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "game/audio/SoundRecipes.h"
 #include "platform/audio/SoundParts.h"
-#include "platform/audio/SoundRecipes.h"
 
-namespace gf::synth::recipes {
+namespace gf::game::recipes {
+
+using namespace gf::synth;
 
 Buffer explosion() {
   const float length = 2.6f;
@@ -118,4 +120,4 @@ Buffer landing() {
   return out;
 }
 
-}  // namespace gf::synth::recipes
+}  // namespace gf::game::recipes

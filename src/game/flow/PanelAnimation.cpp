@@ -1,4 +1,4 @@
-#include "game/menus/PanelAnimation.h"
+#include "game/flow/PanelAnimation.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

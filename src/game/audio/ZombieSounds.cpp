@@ -1,7 +1,9 @@
+#include "game/audio/SoundRecipes.h"
 #include "platform/audio/SoundParts.h"
-#include "platform/audio/SoundRecipes.h"
 
-namespace gf::synth::recipes {
+namespace gf::game::recipes {
+
+using namespace gf::synth;
 
 namespace {
 // A throat that is not quite alive: low, rough, irregular pulses.
@@ -88,4 +90,4 @@ Buffer zombieDeath() {
   return out;
 }
 
-}  // namespace gf::synth::recipes
+}  // namespace gf::game::recipes

@@ -1,9 +1,11 @@
+#include "game/audio/SoundRecipes.h"
 #include "platform/audio/SoundParts.h"
-#include "platform/audio/SoundRecipes.h"
 
 #include <cmath>
 
-namespace gf::synth::recipes {
+namespace gf::game::recipes {
+
+using namespace gf::synth;
 
 namespace {
 
@@ -268,4 +270,4 @@ Buffer shellInsert() {
   return out;
 }
 
-}  // namespace gf::synth::recipes
+}  // namespace gf::game::recipes

@@ -2,9 +2,12 @@
 
 #include "platform/audio/Synth.h"
 
-// The sounds of the library, one function each. Mono unless said otherwise;
-// the library normalises and wraps them as clips.
-namespace gf::synth::recipes {
+// The game's sounds, one function each. Mono unless said otherwise;
+// registerGameSounds() hands them to the sound library, which normalises and
+// wraps them as clips.
+namespace gf::game::recipes {
+
+using synth::Buffer;
 
 enum class Gun { Pistol, Shotgun, Rifle, Smg, Sniper, MachineGun };
 Buffer shot(Gun gun);
@@ -36,4 +39,4 @@ Buffer fightCue();
 // Interleaved stereo; it loops without a seam.
 Buffer musicLoop();
 
-}  // namespace gf::synth::recipes
+}  // namespace gf::game::recipes

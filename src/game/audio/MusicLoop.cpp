@@ -1,9 +1,11 @@
+#include "game/audio/SoundRecipes.h"
 #include "platform/audio/SoundParts.h"
-#include "platform/audio/SoundRecipes.h"
 
 #include <cmath>
 
-namespace gf::synth::recipes {
+namespace gf::game::recipes {
+
+using namespace gf::synth;
 
 namespace {
 
@@ -96,4 +98,4 @@ Buffer musicLoop() {
   return out;
 }
 
-}  // namespace gf::synth::recipes
+}  // namespace gf::game::recipes

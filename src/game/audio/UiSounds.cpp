@@ -1,7 +1,9 @@
+#include "game/audio/SoundRecipes.h"
 #include "platform/audio/SoundParts.h"
-#include "platform/audio/SoundRecipes.h"
 
-namespace gf::synth::recipes {
+namespace gf::game::recipes {
+
+using namespace gf::synth;
 
 Buffer uiClick() {
   Buffer out = silence(0.08f);
@@ -91,4 +93,4 @@ Buffer fightCue() {
   return out;
 }
 
-}  // namespace gf::synth::recipes
+}  // namespace gf::game::recipes

@@ -1,0 +1,49 @@
+#include "game/audio/GameSounds.h"
+
+#include "game/audio/SoundRecipes.h"
+#include "platform/audio/SoundLibrary.h"
+
+namespace gf::game {
+
+void registerGameSounds() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+
+  using namespace recipes;
+  // The second number is each sound's loudness relative to the loudest ones.
+  const std::pair<const char*, SoundRecipe> sounds[] = {
+      {"gun.pistol.shot", {[] { return shot(Gun::Pistol); }, 0.9f}},
+      {"gun.shotgun.shot", {[] { return shot(Gun::Shotgun); }, 0.98f}},
+      {"gun.rifle.shot", {[] { return shot(Gun::Rifle); }, 0.95f}},
+      {"gun.smg.shot", {[] { return shot(Gun::Smg); }, 0.85f}},
+      {"gun.sniper.shot", {[] { return shot(Gun::Sniper); }, 0.98f}},
+      {"gun.machinegun.shot", {[] { return shot(Gun::MachineGun); }, 0.95f}},
+      {"gun.dryclick", {dryClick, 0.6f}},
+      {"gun.magazine.out", {magazineOut, 0.6f}},
+      {"gun.magazine.in", {magazineIn, 0.7f}},
+      {"gun.bolt", {bolt, 0.7f}},
+      {"gun.slide", {slide, 0.7f}},
+      {"gun.pump", {pump, 0.75f}},
+      {"gun.shell.insert", {shellInsert, 0.6f}},
+      {"weapon.explosion", {explosion, 1.f}},
+      {"weapon.knife.swing", {knifeSwing, 0.6f}},
+      {"player.footstep.walk", {[] { return footstep(false); }, 0.45f}},
+      {"player.footstep.run", {[] { return footstep(true); }, 0.55f}},
+      {"player.jump", {jump, 0.5f}},
+      {"player.landing", {landing, 0.7f}},
+      {"zombie.groan", {zombieGroan, 0.8f}},
+      {"zombie.strike", {zombieStrike, 0.85f}},
+      {"zombie.death", {zombieDeath, 0.85f}},
+      {"ui.click", {uiClick, 0.5f}},
+      {"ui.popup", {popupOpen, 0.5f}},
+      {"ui.level.complete", {levelComplete, 0.75f}},
+      {"ui.countdown.prepare", {prepareCue, 0.7f}},
+      {"ui.countdown.beep", {beep, 0.5f}},
+      {"ui.countdown.fight", {fightCue, 0.85f}},
+      {"music.main", {musicLoop, 0.7f, 2}},
+  };
+  for (const auto& [name, recipe] : sounds) SoundLibrary::add(name, recipe);
+}
+
+}  // namespace gf::game

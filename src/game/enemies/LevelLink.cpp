@@ -1,0 +1,10 @@
+#include "game/enemies/LevelLink.h"
+
+namespace gf::game {
+
+LevelLink& levelLink() {
+  static LevelLink link;
+  return link;
+}
+
+}  // namespace gf::game
