@@ -20,6 +20,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/UiService.h"
 
+#include "content/DesignerData.h"
 #include "content/Scenes.h"
 
 #include <CLI/CLI.hpp>
@@ -215,6 +216,12 @@ int runGame(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
 
+  // A designer's faulty table stops the game before the profile is opened,
+  // so nothing of the player's is touched.
+  if (std::string fault; !content::loadDesignerData(fault)) {
+    std::fprintf(stderr, "gravefire: %s\n", fault.c_str());
+    return 1;
+  }
   const std::filesystem::path profile =
       opt.profileDir.empty() ? defaultProfileDir() : std::filesystem::path(opt.profileDir);
   std::string error;
