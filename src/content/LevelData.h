@@ -21,7 +21,7 @@ struct LevelData {
 };
 
 // Parses a level table file. On any fault it returns empty tables and puts a
-// message naming the file and the row into `error`.
+// message naming the file, the place and the reason into `error`.
 LevelData loadLevelData(const std::filesystem::path& file, std::string& error);
 
 // assets/levels/levels.json, as start-up put it in use; code that runs

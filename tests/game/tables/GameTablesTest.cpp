@@ -106,7 +106,9 @@ TEST(LevelRuleRows, ARowRunsUntilTheNextOneStarts) {
   for (const auto& c : cases) {
     const LevelStartChoice choice = chooseLevelStart(rules, c.level);
     EXPECT_EQ(choice.terrain, c.terrain) << "level " << c.level;
-    if (c.start) EXPECT_EQ(choice.startNumber, c.start) << "level " << c.level;
+    if (c.start) {
+      EXPECT_EQ(choice.startNumber, c.start) << "level " << c.level;
+    }
   }
   EXPECT_EQ(respawnDurationFor(rules, 0), 3.f);
   EXPECT_EQ(respawnDurationFor(rules, 5), std::nullopt);

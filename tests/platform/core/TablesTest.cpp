@@ -96,7 +96,9 @@ TEST(Tables, EachFaultIsRefusedWithItsPlaceAndReason) {
     ASSERT_TRUE(problem) << c.name;
     EXPECT_EQ(problem->file, "shop.json") << c.name;
     EXPECT_NE(problem->where.find(c.where), std::string::npos) << c.name << ": " << problem->message();
-    if (*c.where == '\0') EXPECT_EQ(problem->where, "") << c.name;
+    if (*c.where == '\0') {
+      EXPECT_EQ(problem->where, "") << c.name;
+    }
     EXPECT_NE(problem->why.find(c.why), std::string::npos) << c.name << ": " << problem->message();
     EXPECT_EQ(problem->message().rfind("shop.json: ", 0), 0u) << c.name << ": " << problem->message();
   }
