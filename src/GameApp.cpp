@@ -21,6 +21,7 @@
 #include "platform/script/ScriptRunner.h"
 #include "platform/ui/UiService.h"
 
+#include "content/DesignerData.h"
 #include "content/Scenes.h"
 
 #include "AllComponentTypes.h"
@@ -228,6 +229,12 @@ int runGame(int argc, char** argv) {
     return std::cout.flush() ? 0 : 1;
   }
 
+  // A designer's faulty table stops the game before the profile is opened,
+  // so nothing of the player's is touched.
+  if (std::string fault; !content::loadDesignerData(fault)) {
+    std::fprintf(stderr, "gravefire: %s\n", fault.c_str());
+    return 1;
+  }
   const std::filesystem::path profile =
       opt.profileDir.empty() ? defaultProfileDir() : std::filesystem::path(opt.profileDir);
   std::string error;

@@ -2,71 +2,48 @@
 
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/Tables.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <fstream>
 #include <limits>
 
 namespace gf::content {
 namespace {
 
-bool readCount(const nlohmann::json& row, const char* key, std::vector<int32_t>& out, std::string& why) {
-  auto it = row.find(key);
-  if (it == row.end()) {
-    why = std::string("has no \"") + key + "\"";
-    return false;
+constexpr int kMostCount = std::numeric_limits<int32_t>::max();
+
+void readLevels(const TableObject& root, LevelData& data) {
+  if (!root.has("levels")) root.refuse("", "has no \"levels\" list");
+  const std::vector<TableObject> rows = root.rows("levels");
+  if (rows.empty()) root.refuse("levels", "has no \"levels\" list (it is empty)");
+  int expected = 1;
+  for (const TableObject& row : rows) {
+    // Rows out of order would silently shift every later level's tuning.
+    if (!row.has("level") || row.integer("level", std::numeric_limits<int>::min(), kMostCount) != expected)
+      row.refuse("level", "row " + std::to_string(expected) + " should be level " + std::to_string(expected));
+    data.Zombie_Numbers.push_back(row.integer("Zombie_Numbers", 0, kMostCount));
+    data.Coins_Gift.push_back(row.integer("Coins_Gift", 0, kMostCount));
+    data.Lifes.push_back(row.integer("Lifes", 0, kMostCount));
+    data.Enemy_Counts.push_back(row.integer("Enemy_Counts", 0, kMostCount));
+    ++expected;
   }
-  if (!it->is_number_integer()) {
-    why = std::string("\"") + key + "\" is not a whole number";
-    return false;
-  }
-  const auto v = it->get<int64_t>();
-  if (v < 0 || v > std::numeric_limits<int32_t>::max()) {
-    why = std::string("\"") + key + "\" is out of range";
-    return false;
-  }
-  out.push_back(static_cast<int32_t>(v));
-  return true;
+}
+
+// One table for the whole run, so references to it never dangle.
+LevelData& inUse() {
+  static LevelData data;
+  return data;
+}
+bool& loaded() {
+  static bool done = false;
+  return done;
 }
 
 }  // namespace
 
 LevelData loadLevelData(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read level table " + file.string();
-    return {};
-  }
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-  if (doc.is_discarded()) {
-    error = "level table " + file.string() + " is not valid JSON";
-    return {};
-  }
-  auto levels = doc.find("levels");
-  if (!doc.is_object() || levels == doc.end() || !levels->is_array() || levels->empty()) {
-    error = "level table " + file.string() + " has no \"levels\" list";
-    return {};
-  }
   LevelData data;
-  int expected = 1;
-  for (const auto& row : *levels) {
-    std::string why;
-    if (!row.is_object()) {
-      why = "is not an object";
-    } else if (auto n = row.find("level");
-               n == row.end() || !n->is_number_integer() || n->get<int64_t>() != expected) {
-      // Rows out of order would silently shift every later level's tuning.
-      why = "should be level " + std::to_string(expected);
-    } else if (readCount(row, "Zombie_Numbers", data.Zombie_Numbers, why) &&
-               readCount(row, "Coins_Gift", data.Coins_Gift, why) &&
-               readCount(row, "Lifes", data.Lifes, why) &&
-               readCount(row, "Enemy_Counts", data.Enemy_Counts, why)) {
-      ++expected;
-      continue;
-    }
-    error = "level table " + file.string() + ": row " + std::to_string(expected) + " " + why;
+  if (auto problem = readTableFile(file, [&](const TableObject& root) { readLevels(root, data); })) {
+    error = problem->message();
     return {};
   }
   return data;
@@ -77,13 +54,18 @@ std::filesystem::path levelDataFile() {
 }
 
 const LevelData& levelData() {
-  static const LevelData data = [] {
+  if (!loaded()) {
     std::string error;
     LevelData d = loadLevelData(levelDataFile(), error);
     if (!error.empty()) Log::error(error);
-    return d;
-  }();
-  return data;
+    useLevelData(std::move(d));
+  }
+  return inUse();
+}
+
+void useLevelData(LevelData data) {
+  inUse() = std::move(data);
+  loaded() = true;
 }
 
 }  // namespace gf::content

@@ -7,9 +7,10 @@
 
 namespace gf::content {
 
-// The designer's per-level tables, index = level - 1. Empty tables mean the
-// file could not be used; the error has been logged and callers that need an
-// entry report its absence themselves.
+// The designer's per-level tables, index = level - 1. The game does not
+// start with a faulty file; empty tables are left only where it was read
+// without that check (unit tests), and callers that need an entry report
+// its absence themselves.
 struct LevelData {
   std::vector<int32_t> Zombie_Numbers;
   std::vector<int32_t> Coins_Gift;
@@ -20,11 +21,13 @@ struct LevelData {
 };
 
 // Parses a level table file. On any fault it returns empty tables and puts a
-// message naming the file and the row into `error`.
+// message naming the file, the place and the reason into `error`.
 LevelData loadLevelData(const std::filesystem::path& file, std::string& error);
 
-// assets/levels/levels.json, read once per process.
+// assets/levels/levels.json, as start-up put it in use; code that runs
+// without that start-up (unit tests) loads it on first use, logging a fault.
 const LevelData& levelData();
+void useLevelData(LevelData data);
 std::filesystem::path levelDataFile();
 
 }  // namespace gf::content

@@ -9,6 +9,7 @@
 #include "game/menus/LifeRestore.h"
 #include "game/menus/LoadingBarScript.h"
 #include "game/menus/SetCanvasScaler.h"
+#include "game/tables/GameTables.h"
 #include "platform/app/CountdownTimerButton.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -134,7 +135,8 @@ void coinShop(gf::World& world, gf::GameObject& root, Button_Controllers& menu) 
   gf::GameObject& p = popup(world, root, "CoinShop", {560, 380}, "COIN SHOP", menu, "Close_CoinShop");
   gf::GameObject& b = body(p);
   emblem(world, b, 70, style::kCoin, "$");
-  note(world, b, "Info", -5, "Watch a short video and earn 100 coins.");
+  const gf::game::Economy& e = gf::game::economy();
+  note(world, b, "Info", -5, gf::game::fillIn(e.video.coinShopText, "coins", e.video.coins));
   if (auto* ads = world.findObjectOfType<gf::game::AdmobController>(true))
     button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {300, 64}, "WATCH VIDEO", *ads, "ShowRewardBasedVideo",
            {}, style::kAccent, 24);
@@ -187,13 +189,16 @@ void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu
   restore->buttonID = "RestoreLife";
   auto* clock = timer.addComponent<gf::CountdownTimerButton>();
   clock->buttonID = "RestoreLife";
+  clock->countdownSeconds = gf::game::economy().lives.refillSeconds;
   clock->label = &countdown;
   clock->readyText = "FULL";
   auto* refill = timer.addComponent<LifeRefill>();
   clock->onReady.push_back(gf::PersistentCall{refill, "Refill", {}, {}});
   menu.tbe = clock;
-  menu.WatchVideoForLife = &button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {320, 64}, "VIDEO: +1 LIFE",
-                                   menu, "Watch_Video_For_Life", {}, style::kAccent, 24);
+  const gf::game::Economy::Video& video = gf::game::economy().video;
+  menu.WatchVideoForLife = &button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {320, 64},
+                                   gf::game::fillIn(video.lifeButton, "lives", video.lives), menu,
+                                   "Watch_Video_For_Life", {}, style::kAccent, 24);
   menu.Life_popup = &p;
 }
 
@@ -236,8 +241,10 @@ void singleLife(gf::World& world, gf::GameObject& root, Button_Controllers& menu
       popup(world, root, "NewLifeShop", {560, 380}, "OUT OF LIVES", menu, "NewSingleLifePurchase_Close");
   gf::GameObject& b = body(p);
   emblem(world, b, 70, style::kLife, "+1");
-  note(world, b, "Info", -5, "Buy one life for 500 coins.");
-  button(world, b, "Buy", {0.5f, 0}, {0, 70}, {300, 64}, "BUY  500", menu, "BuyLifeClick", {}, style::kAccent,
+  const gf::game::Economy::Lives& lives = gf::game::economy().lives;
+  note(world, b, "Info", -5, gf::game::fillIn(lives.offerText, "price", lives.price));
+  button(world, b, "Buy", {0.5f, 0}, {0, 70}, {300, 64},
+         gf::game::fillIn(lives.offerButton, "price", lives.price), menu, "BuyLifeClick", {}, style::kAccent,
          26);
   menu.NewLifeShop = &p;
 }

@@ -118,8 +118,7 @@ void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks
   number->color = style::kText;
   map.Level_Number_Text = number;
 
-  constexpr int kLevels = Level_Menu::kPageCount * Level_Menu::kLevelsPerPage;
-  for (int i = 0; i < kLevels; ++i) {
+  for (int i = 0; i < Level_Menu::kLevelCount; ++i) {
     const float col = static_cast<float>(i % 10), row = static_cast<float>(i / 10);
     const int n = i + 1;
     GameObject& cell =

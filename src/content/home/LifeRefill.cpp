@@ -1,6 +1,7 @@
 #include "content/home/LifeRefill.h"
 
 #include "game/menus/LifeRestore.h"
+#include "game/profile/ProfileKeys.h"
 #include "platform/app/CountdownTimerButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -10,11 +11,11 @@ namespace gf::content::home {
 
 void LifeRefill::Refill() {
   gf::PreferenceStore& store = gf::prefs();
-  const int lives = store.getInt("LIFE");
-  if (lives >= gf::game::LifeRestore::MAX_LIVES) return;
-  store.setInt("LIFE", lives + 1);
+  const int lives = store.getInt(gf::game::keys::kLife);
+  if (lives >= gf::game::LifeRestore::MAX_LIVES()) return;
+  store.setInt(gf::game::keys::kLife, lives + 1);
   gf::Log::info("A life restored by the countdown");
-  if (lives + 1 >= gf::game::LifeRestore::MAX_LIVES) return;
+  if (lives + 1 >= gf::game::LifeRestore::MAX_LIVES()) return;
   if (auto* countdown = getComponent<gf::CountdownTimerButton>())
     countdown->RewardButtonClicked();
   else

@@ -12,6 +12,7 @@
 #include "game/flow/RewardText.h"
 #include "game/flow/StartupText.h"
 #include "game/flow/WinLostPopup.h"
+#include "game/tables/GameTables.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -171,12 +172,15 @@ void resultPopup(gf::World& world, gf::GameObject& hud) {
   button(world, coins, "Close", {0.5f, 0}, {0, 60}, "CLOSE", *popup, "CloseCoinShop");
   popup->CoinPopup = &coins;
 
-  gf::GameObject& bomb = hiddenPanel(world, host, "BombShop", "GRENADE - 500 COINS");
+  const gf::game::Economy& shop = gf::game::economy();
+  gf::GameObject& bomb = hiddenPanel(
+      world, host, "BombShop", gf::game::fillIn(shop.playGrenade.title, "price", shop.playGrenade.price));
   button(world, bomb, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyBombClick");
   button(world, bomb, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseBombPopup");
   popup->BombPopup = &bomb;
 
-  gf::GameObject& aid = hiddenPanel(world, host, "HealthShop", "FIRST-AID KIT - 200 COINS");
+  gf::GameObject& aid = hiddenPanel(
+      world, host, "HealthShop", gf::game::fillIn(shop.playFirstAid.title, "price", shop.playFirstAid.price));
   button(world, aid, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyHealthClick");
   button(world, aid, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseHealthPopup");
   popup->healthPopup = &aid;

@@ -1,5 +1,7 @@
 #include "game/ads/AdmobController.h"
 
+#include "game/profile/ProfileKeys.h"
+#include "game/tables/GameTables.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -225,10 +227,10 @@ void AdmobController::HandleRewardBasedVideoRewarded(const AdReward& reward) {
             reward.type);
   auto& store = prefs();
   if (is_Video_for_Life) {
-    store.setInt("LIFE", store.getInt("LIFE") + 1);
+    store.setInt(keys::kLife, store.getInt(keys::kLife) + economy().video.lives);
     is_Video_for_Life = false;
   } else {
-    store.setInt("Doller", store.getInt("Doller") + 100);
+    store.setInt(keys::kDoller, store.getInt(keys::kDoller) + economy().video.coins);
   }
 }
 void AdmobController::HandleRewardBasedVideoLeftApplication() {

@@ -1,5 +1,6 @@
 #include "game/audio/OneShotSound.h"
 
+#include "game/profile/ProfileKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -16,7 +17,7 @@ void playOneShotSound(gf::GameObject& host, const std::shared_ptr<gf::AudioClip>
   }
   auto* source = host.addComponent<gf::AudioSource>();
   source->clip = clip;
-  if (gf::prefs().getInt("Sound") == 1) source->play();
+  if (gf::prefs().getInt(keys::kSound) == 1) source->play();
   host.world().destroy(source, clip->length());
 }
 

@@ -1,5 +1,6 @@
 #include "game/audio/Sound_Manager.h"
 
+#include "game/profile/ProfileKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -52,10 +53,10 @@ void Sound_Manager::start() {
   if (SFX.size() < 4)
     gf::Log::errorf("Sound_Manager: SFX holds {} effects of the 4 the game plays", SFX.size());
   gf::PreferenceStore& store = gf::prefs();
-  if (!store.hasKey("Sound")) store.setInt("Sound", 1);
-  if (!store.hasKey("Music")) store.setInt("Music", 1);
-  applySwitch("Sound", SFXAudio, "SFXAudio");
-  applySwitch("Music", BGAudio, "BGAudio");
+  if (!store.hasKey(keys::kSound)) store.setInt(keys::kSound, 1);
+  if (!store.hasKey(keys::kMusic)) store.setInt(keys::kMusic, 1);
+  applySwitch(keys::kSound, SFXAudio, "SFXAudio");
+  applySwitch(keys::kMusic, BGAudio, "BGAudio");
 }
 
 const std::shared_ptr<gf::AudioClip>* Sound_Manager::clipAt(

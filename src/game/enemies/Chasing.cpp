@@ -1,6 +1,7 @@
 #include "game/enemies/Chasing.h"
 
 #include "game/enemies/HealthManager.h"
+#include "game/profile/ProfileKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -63,13 +64,13 @@ float Chasing::refreshInterval(float d) {
 }
 
 bool Chasing::soundOn() const {
-  return gf::prefs().getInt("Sound") == 1;
+  return gf::prefs().getInt(keys::kSound) == 1;
 }
 
 void Chasing::start() {
   // The blow follows the player's damage-reduction upgrade, whatever the
   // spawner wrote into the template.
-  damage = gf::prefs().getFloat("Decrease_Damage");
+  damage = gf::prefs().getFloat(keys::kDecreaseDamage);
   animator = getComponent<gf::Animator>();
   healthManager = getComponent<HealthManager>();
   agent = getComponent<gf::NavMeshAgent>();

@@ -1,5 +1,6 @@
 #include "game/flow/DDOL.h"
 
+#include "game/profile/ProfileKeys.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -23,11 +24,11 @@ void DDOL::awake() {
 }
 
 void DDOL::start() {
-  gf::prefs().setInt("Gun_1", 9999);
+  gf::prefs().setInt(keys::kGun1, 9999);
 }
 
 void DDOL::update() {
-  Level = gf::prefs().getInt("Level");
+  Level = gf::prefs().getInt(keys::kLevel);
 }
 
 }  // namespace gf::game

@@ -180,11 +180,12 @@ void EnemySpawner::writeTemplate(gf::GameObject& zombieTemplate) {
 
 void EnemySpawner::UpgradeEnemy() {
   gf::Log::info("ENEMY UPGRADED");
-  currentHealth += 5;
-  if (currentMoveSpeed < 4) currentMoveSpeed += 0.2f;
-  if (currentDamage < 51) currentDamage += 2;
-  currentEXP += 1;
-  currentFund += 1;
+  const SpawnerTuning& t = spawnerTuning();
+  currentHealth += t.rise.health;
+  if (currentMoveSpeed < t.moveSpeedRisesBelow) currentMoveSpeed += t.rise.moveSpeed;
+  if (currentDamage < t.damageRisesBelow) currentDamage += t.rise.damage;
+  currentEXP += t.rise.exp;
+  currentFund += t.rise.fund;
   upgradeTimer = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/tables/GameTables.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -32,19 +33,21 @@ class EnemySpawner : public gf::Component {
   std::vector<gf::ObjRef> Player_Pos;
   std::vector<Enemy_POS> Enemy_Spawn_Pos;
 
-  float startHealth = 100;
-  float startMoveSpeed = 1;
-  float startDamage = 15;
-  int startEXP = 3;
-  int startFund = 5;
-  float upgradeDuration = 60;
+  // The designer's values come from the spawner table (assets/tables/spawner.json);
+  // a scene may still set its own.
+  float startHealth = spawnerTuning().start.health;
+  float startMoveSpeed = spawnerTuning().start.moveSpeed;
+  float startDamage = spawnerTuning().start.damage;
+  int startEXP = spawnerTuning().start.exp;
+  int startFund = spawnerTuning().start.fund;
+  float upgradeDuration = spawnerTuning().upgradeSeconds;
   float upgradeTimer = 0;
 
-  float currentHealth = 100;
-  float currentMoveSpeed = 1;
-  float currentDamage = 15;
-  int currentEXP = 3;
-  int currentFund = 5;
+  float currentHealth = startHealth;
+  float currentMoveSpeed = startMoveSpeed;
+  float currentDamage = startDamage;
+  int currentEXP = startEXP;
+  int currentFund = startFund;
 
   int counter = 0;
   int EnemyCounter = 0;

@@ -1,6 +1,7 @@
 #include "game/flow/FundSystem.h"
 
 #include "game/flow/FlowCalls.h"
+#include "game/profile/ProfileKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 
@@ -28,7 +29,7 @@ int FundSystem::GetFund() {
 
 void FundSystem::AddFund(int amount) {
   fund += amount;
-  gf::prefs().setInt("Doller", gf::prefs().getInt("Doller") + amount);
+  gf::prefs().setInt(keys::kDoller, gf::prefs().getInt(keys::kDoller) + amount);
   UpdateUI();
 }
 

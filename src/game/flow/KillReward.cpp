@@ -1,5 +1,6 @@
 #include "game/flow/KillReward.h"
 
+#include "game/profile/ProfileKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 
 namespace gf::game {
@@ -10,8 +11,8 @@ void KillReward::reflect(gf::ClassBuilder<KillReward>& c) {
 }
 
 void KillReward::start() {
-  exp = gf::prefs().getInt("EXP_reward_");
-  fund = gf::prefs().getInt("Increase_Coin_Reward");
+  exp = gf::prefs().getInt(keys::kExpReward);
+  fund = gf::prefs().getInt(keys::kIncreaseCoinReward);
 }
 
 }  // namespace gf::game

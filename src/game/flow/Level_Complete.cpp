@@ -3,6 +3,8 @@
 #include "game/flow/DDOL.h"
 #include "game/flow/FlowCalls.h"
 #include "game/flow/GiftTables.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/tables/GameTables.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -49,8 +51,9 @@ void Level_Complete::CheckGift() {
   gf::Log::infof("GIFT==>>> {}   life  {}", coins, lives);
 
   auto& store = gf::prefs();
-  store.setInt("Doller", store.getInt("Doller") + coins);
-  if (store.getInt("LIFE") <= 14) store.setInt("LIFE", store.getInt("LIFE") + lives);
+  store.setInt(keys::kDoller, store.getInt(keys::kDoller) + coins);
+  if (store.getInt(keys::kLife) <= economy().lives.giftPaidWhileAtMost)
+    store.setInt(keys::kLife, store.getInt(keys::kLife) + lives);
 }
 
 }  // namespace gf::game

@@ -5,6 +5,7 @@
 #include "game/flow/FlowCalls.h"
 #include "game/flow/Level_Complete.h"
 #include "game/flow/PanelAnimation.h"
+#include "game/profile/ProfileKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -91,8 +92,8 @@ void Level_Controller::complete() {
 
   if (DDOL* ctx = runContext("Level_Controller")) {
     auto& store = gf::prefs();
-    if (store.getInt("Level") == ctx->Selected_Level) {
-      store.setInt("Level", store.getInt("Level") + 1);
+    if (store.getInt(keys::kLevel) == ctx->Selected_Level) {
+      store.setInt(keys::kLevel, store.getInt(keys::kLevel) + 1);
       gf::Log::info("Play this LEVEL FIRST TIME..........................");
     }
   }

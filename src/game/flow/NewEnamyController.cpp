@@ -1,6 +1,7 @@
 #include "game/flow/NewEnamyController.h"
 
 #include "game/flow/WinLostPopup.h"
+#include "game/profile/ProfileKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -57,7 +58,7 @@ gf::Routine NewEnamyController::StartLevel() {
     co_await gf::WaitSeconds{gf::Random::range(0.f, 0.5f)};
     // The row is looked up after the wait: the stored level and the table
     // may have changed while this routine slept.
-    const int level = gf::prefs().getInt("Level");
+    const int level = gf::prefs().getInt(keys::kLevel);
     if (level < 0 || level >= static_cast<int>(enamyCounter.size())) {
       gf::Log::errorf("NewEnamyController: enamyCounter has no entry for level {}", level);
       continue;

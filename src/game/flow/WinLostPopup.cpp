@@ -2,6 +2,8 @@
 
 #include "game/flow/FlowCalls.h"
 #include "game/flow/Level_Controller.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/tables/GameTables.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
@@ -53,8 +55,8 @@ void addToStore(const char* key, int amount) {
 void WinLostPopup::update() {
   setLabel(targetText,
            "Target: " + std::to_string(TotalKilledEnamy) + "/" + std::to_string(TotalEnamyInLevel));
-  setActive(M_off, gf::prefs().getInt("Music") == 1);
-  setActive(S_off, gf::prefs().getInt("Sound") == 1);
+  setActive(M_off, gf::prefs().getInt(keys::kMusic) == 1);
+  setActive(S_off, gf::prefs().getInt(keys::kSound) == 1);
 }
 
 void WinLostPopup::onDestroy() {
@@ -83,13 +85,13 @@ gf::Routine WinLostPopup::OnWin() {
   if (TotalKilledEnamy <= 0 || isShowing) co_return;
   isShowing = true;
   setActive(winObj, true);
-  addToStore("Doller", 100);
-  addToStore("LIFE", 1);
+  addToStore(keys::kDoller, economy().resultWin.coins);
+  addToStore(keys::kLife, economy().resultWin.lives);
 }
 
 void WinLostPopup::OnLost() {
   requestAdOnce();
-  setLabel(LevelText_Failed, "Level: " + std::to_string(gf::prefs().getInt("Level")));
+  setLabel(LevelText_Failed, "Level: " + std::to_string(gf::prefs().getInt(keys::kLevel)));
   setActive(lostObj, true);
 }
 
@@ -97,12 +99,12 @@ void WinLostPopup::OnClk_Sound_Music_Options(std::string s) {
   playEffect(0);
   auto& store = gf::prefs();
   if (s == "M") {
-    const bool wasOn = store.getInt("Music") == 1;
-    store.setInt("Music", wasOn ? 0 : 1);
+    const bool wasOn = store.getInt(keys::kMusic) == 1;
+    store.setInt(keys::kMusic, wasOn ? 0 : 1);
     setMusicMuted(wasOn);
   } else if (s == "S") {
-    const bool wasOn = store.getInt("Sound") == 1;
-    store.setInt("Sound", wasOn ? 0 : 1);
+    const bool wasOn = store.getInt(keys::kSound) == 1;
+    store.setInt(keys::kSound, wasOn ? 0 : 1);
     setEffectsMuted(wasOn);
   }
 }
@@ -114,7 +116,7 @@ void WinLostPopup::HomeClick() {
 
 void WinLostPopup::NextClick() {
   freezeTime(false);
-  addToStore("Level", 1);
+  addToStore(keys::kLevel, 1);
   world().loadScene(world().activeSceneName());
 }
 
@@ -151,24 +153,22 @@ void WinLostPopup::CloseHealthPopup() {
   setActive(healthPopup, false);
 }
 
-void WinLostPopup::BuyBombClick() {
-  if (gf::prefs().getInt("Doller") < 500) {
+bool WinLostPopup::buy(const Offer& offer, const char* stockKey) {
+  if (gf::prefs().getInt(keys::kDoller) < offer.price) {
     OpenCoinShop();
-    return;
+    return false;
   }
-  addToStore("Doller", -500);
-  addToStore("BOMB_POWER", 1);
-  CloseBombPopup();
+  addToStore(keys::kDoller, -offer.price);
+  addToStore(stockKey, offer.units);
+  return true;
+}
+
+void WinLostPopup::BuyBombClick() {
+  if (buy(economy().playGrenade, keys::kBombPower)) CloseBombPopup();
 }
 
 void WinLostPopup::BuyHealthClick() {
-  if (gf::prefs().getInt("Doller") < 200) {
-    OpenCoinShop();
-    return;
-  }
-  addToStore("Doller", -200);
-  addToStore("FIRST_AID_KIT", 1);
-  CloseHealthPopup();
+  if (buy(economy().playFirstAid, keys::kFirstAidKit)) CloseHealthPopup();
 }
 
 }  // namespace gf::game

@@ -11,6 +11,8 @@ class Text;
 
 namespace gf::game {
 
+struct Offer;
+
 // The gameplay scene's popup host: win and loss panels for levels against
 // behaviour-driven enemies, the win reward, the bomb and first-aid shops
 // (which freeze game time while open), the pause panel and the music and
@@ -57,6 +59,9 @@ class WinLostPopup : public gf::Component {
  private:
   void requestAdOnce();
   void freezeTime(bool frozen);
+  // Pays for one purchase of `offer`, or opens the coin shop when the coins
+  // fall short; true when bought.
+  bool buy(const Offer& offer, const char* stockKey);
   bool frozeTime_ = false;
 };
 

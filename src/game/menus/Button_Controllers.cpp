@@ -6,6 +6,8 @@
 #include "game/flow/PanelAnimation.h"
 #include "game/menus/Level_Menu.h"
 #include "game/menus/OptionalCalls.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/tables/GameTables.h"
 #include "platform/app/AppServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -76,14 +78,15 @@ void Button_Controllers::update() {
 
 void Button_Controllers::refreshLabels() {
   PreferenceStore& store = prefs();
-  if (GameObject* m = M_off.get()) m->setActive(store.getInt("Music") == 1);
-  if (GameObject* s = S_off.get()) s->setActive(store.getInt("Sound") == 1);
-  const int lives = store.getInt("LIFE");
-  setText(CoinText, std::to_string(store.getInt("Doller")));
-  setText(LifeText, std::to_string(lives) + "/" + std::to_string(kShownLives));
-  if (CountdownTimerButton* timer = tbe.get()) timer->setEnabled(lives < kShownLives);
-  setText(Bomb_Text, std::to_string(store.getInt("BOMB_POWER")));
-  setText(FAK_Text, std::to_string(store.getInt("FIRST_AID_KIT")));
+  if (GameObject* m = M_off.get()) m->setActive(store.getInt(keys::kMusic) == 1);
+  if (GameObject* s = S_off.get()) s->setActive(store.getInt(keys::kSound) == 1);
+  const int lives = store.getInt(keys::kLife);
+  setText(CoinText, std::to_string(store.getInt(keys::kDoller)));
+  const int limit = economy().lives.max;
+  setText(LifeText, std::to_string(lives) + "/" + std::to_string(limit));
+  if (CountdownTimerButton* timer = tbe.get()) timer->setEnabled(lives < limit);
+  setText(Bomb_Text, std::to_string(store.getInt(keys::kBombPower)));
+  setText(FAK_Text, std::to_string(store.getInt(keys::kFirstAidKit)));
 }
 
 void Button_Controllers::handleBackKey() {
@@ -118,7 +121,7 @@ void Button_Controllers::handleBackKey() {
 
 void Button_Controllers::Start_Game() {
   PreferenceStore& store = prefs();
-  if (store.getInt("LIFE") <= 0) {
+  if (store.getInt(keys::kLife) <= 0) {
     NewSingleLifePurchase_Open();
     return;
   }
@@ -127,11 +130,11 @@ void Button_Controllers::Start_Game() {
     Log::warning("Button_Controllers: a level is already loading; no second life spent");
     return;
   }
-  store.setInt("LIFE", store.getInt("LIFE") - 1);
+  store.setInt(keys::kLife, store.getInt(keys::kLife) - 1);
   // A player who never opened the map plays the newest unlocked level, not
   // the empty level 0.
   if (DDOL* ctx = DDOL::Inst.get(); ctx && ctx->Selected_Level < 1) {
-    ctx->Selected_Level = std::clamp(store.getInt("Level"), 1, kLevelCount);
+    ctx->Selected_Level = std::clamp(store.getInt(keys::kLevel), 1, Level_Menu::kLevelCount);
     Log::infof("No level chosen on the map; playing level {}", ctx->Selected_Level);
   }
   Level_Menu::isLoad = true;
@@ -146,12 +149,13 @@ void Button_Controllers::Start_Game() {
 
 void Button_Controllers::BuyLifeClick() {
   PreferenceStore& store = prefs();
-  if (store.getInt("Doller") < kLifePrice) {
+  const int price = economy().lives.price;
+  if (store.getInt(keys::kDoller) < price) {
     Coin_Shop();
     return;
   }
-  store.setInt("Doller", store.getInt("Doller") - kLifePrice);
-  store.setInt("LIFE", store.getInt("LIFE") + 1);
+  store.setInt(keys::kDoller, store.getInt(keys::kDoller) - price);
+  store.setInt(keys::kLife, store.getInt(keys::kLife) + 1);
   NewSingleLifePurchase_Close();
 }
 
@@ -167,7 +171,7 @@ void Button_Controllers::Watch_Video_For_Life() {
 }
 
 void Button_Controllers::WatchComplete(bool complete) {
-  if (complete) prefs().setInt("Doller", prefs().getInt("Doller") + kVideoCoins);
+  if (complete) prefs().setInt(keys::kDoller, prefs().getInt(keys::kDoller) + economy().watchCompleteCoins);
 }
 
 // ---------------------------------------------------------------- popups
@@ -280,7 +284,7 @@ void Button_Controllers::RateClose() {
 
 void Button_Controllers::NewSingleLifePurchase_Open() {
   Button_Click_Sound();
-  if (prefs().getInt("LIFE") != 0) return;
+  if (prefs().getInt(keys::kLife) != 0) return;
   isSingleLifePurchase = true;
   animatePanel(NewLifeShop.get(), 1, 1);
 }
@@ -309,7 +313,7 @@ void Button_Controllers::Exit_No() {
 
 void Button_Controllers::OnClk_Sound_Music_Options(std::string s) {
   playEffect(0);
-  const char* key = s == "M" ? "Music" : s == "S" ? "Sound" : nullptr;
+  const char* key = s == "M" ? keys::kMusic : s == "S" ? keys::kSound : nullptr;
   if (!key) return;
   Sound_Manager* music = musicPlayer();
   AudioSource* source = music ? (s == "M" ? music->BGAudio : music->SFXAudio).get() : nullptr;

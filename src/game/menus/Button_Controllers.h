@@ -21,12 +21,6 @@ class Button_Controllers : public Component {
  public:
   static inline Ref<Button_Controllers> instance;
 
-  // A life costs this many coins; the lives label counts against kShownLives.
-  static constexpr int kLifePrice = 500;
-  static constexpr int kShownLives = 5;
-  static constexpr int kVideoCoins = 100;
-  static constexpr int kLevelCount = 100;
-
   // The nine popup panels; a closed one is scaled to nothing.
   ObjRef CoinShop, Exit, GunShop, Setting, PlayerUpgrade, SelectLevel, Life_popup, RatePopup, NewLifeShop;
   Ref<Text> CoinText;
@@ -37,7 +31,7 @@ class Button_Controllers : public Component {
   Ref<Text> Bomb_Text;
   Ref<Text> FAK_Text;
   Ref<Button> WatchVideoForLife;
-  // The life-restoring countdown button; enabled while fewer than five lives are stored.
+  // The life-restoring countdown button; enabled while lives are below the life limit.
   Ref<CountdownTimerButton> tbe;
 
   // Which popups are open, for the back key.

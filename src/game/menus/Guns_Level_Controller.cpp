@@ -1,5 +1,6 @@
 #include "game/menus/Guns_Level_Controller.h"
 
+#include "game/profile/ProfileKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <string>
@@ -13,16 +14,15 @@ void Guns_Level_Controller::awake() {
 void Guns_Level_Controller::Save_Value_On_Pref(int Gun_ID, int GunLevel, int Damage, int BulletPerMag,
                                                int Upgread_Reload, int Upgread_Max_Ammo, int Range,
                                                float Recoil, int Steady) {
-  const std::string n = std::to_string(Gun_ID);
   auto& store = prefs();
-  store.setInt(n + "_GunLevel", GunLevel);
-  store.setInt(n + "_Damage", Damage);
-  store.setInt(n + "_BulletPerMag", BulletPerMag);
-  store.setInt(n + "_Upgread_Reload", Upgread_Reload);
-  store.setInt(n + "_Upgread_Max_Ammo", Upgread_Max_Ammo);
-  store.setInt(n + "_Range", Range);
-  store.setFloat(n + "_Recoil", Recoil);
-  store.setInt(n + "_Steady", Steady);
+  store.setInt(keys::gunStatKey(Gun_ID, keys::kGunLevelSuffix), GunLevel);
+  store.setInt(keys::gunStatKey(Gun_ID, keys::kDamageSuffix), Damage);
+  store.setInt(keys::gunStatKey(Gun_ID, keys::kBulletPerMagSuffix), BulletPerMag);
+  store.setInt(keys::gunStatKey(Gun_ID, keys::kUpgreadReloadSuffix), Upgread_Reload);
+  store.setInt(keys::gunStatKey(Gun_ID, keys::kUpgreadMaxAmmoSuffix), Upgread_Max_Ammo);
+  store.setInt(keys::gunStatKey(Gun_ID, keys::kRangeSuffix), Range);
+  store.setFloat(keys::gunStatKey(Gun_ID, keys::kRecoilSuffix), Recoil);
+  store.setInt(keys::gunStatKey(Gun_ID, keys::kSteadySuffix), Steady);
 }
 
 void Guns_Level_Controller::reflect(ClassBuilder<Guns_Level_Controller>& c) {

@@ -2,6 +2,8 @@
 
 #include "game/flow/DDOL.h"
 #include "game/menus/Button_Controllers.h"
+#include "game/profile/ProfileKeys.h"
+#include "game/tables/GameTables.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -25,7 +27,7 @@ namespace {
 constexpr const char* kPulseName = "PlayBtn_Zoom_in_out";
 
 int storedLevel() {
-  return prefs().getInt("Level");
+  return prefs().getInt(keys::kLevel);
 }
 
 std::optional<int64_t> parseInteger(std::string_view text) {
@@ -94,7 +96,7 @@ void Level_Menu::awake() {
   instance = this;
   keepTables();
   const int level = storedLevel();
-  if (level >= 1 && level <= kPageCount * kLevelsPerPage) Counter = (level - 1) / kLevelsPerPage;
+  if (level >= 1 && level <= kLevelCount) Counter = (level - 1) / kLevelsPerPage;
 }
 
 void Level_Menu::start() {
@@ -260,13 +262,13 @@ void Level_Menu::update() {
     bar->gameObject().setActive(false);
   else
     reportMissing("sb");
-  seleceted_Guns_Number = prefs().getInt("SelectedGun");
+  seleceted_Guns_Number = prefs().getInt(keys::kSelectedGun);
   if (Text* t = bombCount.get())
-    t->text = std::to_string(prefs().getInt("BOMB_POWER"));
+    t->text = std::to_string(prefs().getInt(keys::kBombPower));
   else
     reportMissing("bombCount");
   if (Text* t = HealthCount.get())
-    t->text = std::to_string(prefs().getInt("FIRST_AID_KIT"));
+    t->text = std::to_string(prefs().getInt(keys::kFirstAidKit));
   else
     reportMissing("HealthCount");
   if (Text* t = CurrentLevelText.get())
@@ -279,27 +281,31 @@ void Level_Menu::mapItempurchaseClick(int index) {
   Counters = 1;
   setText(CounterText, "1", "CounterText");
   indexx = index;
+  const Economy& prices = economy();
   switch (index) {
     case 1:
-      currentPrice = 500;
-      setValueOnUI(bombMain, bombTxt, 500, "Buy Grenade", "Use Grenade to kill zombie.");
+      showOffer(prices.mapGrenade, bombMain, bombTxt);
       callMenu(&Button_Controllers::OpenPlayerUpgrade, "OpenPlayerUpgrade");
       break;
     case 2:
-      currentPrice = 200;
-      setValueOnUI(healthMain, healthTxt, 200, "Buy First AID", "Use First AID to restore your health.");
+      showOffer(prices.mapFirstAid, healthMain, healthTxt);
       callMenu(&Button_Controllers::OpenPlayerUpgrade, "OpenPlayerUpgrade");
       break;
     case 3:
       // The unit price follows the price shown: kept from an earlier offer it
       // would make more bullets cost the old offer's price, or nothing.
-      currentPrice = 100;
-      setValueOnUI(bulletMain, bulletTxt, 100, "Buy Bullets", "Buy bullets for kill zombies BOSS!.");
+      showOffer(prices.mapBullets, bulletMain, bulletTxt);
       callMenu(&Button_Controllers::Gun_Shop, "Gun_Shop");
       break;
     default:
       break;
   }
+}
+
+void Level_Menu::showOffer(const Offer& offer, std::shared_ptr<Sprite> mainSprite,
+                           std::shared_ptr<Sprite> titleSprite) {
+  currentPrice = offer.price;
+  setValueOnUI(std::move(mainSprite), std::move(titleSprite), offer.price, offer.title, offer.description);
 }
 
 void Level_Menu::setValueOnUI(std::shared_ptr<Sprite> mainSprite, std::shared_ptr<Sprite> titleSprite,
@@ -338,14 +344,16 @@ void Level_Menu::PopupUpgeradeClick() {
   int64_t unit = 1;
   switch (indexx) {
     case 1:
-      key = "BOMB_POWER";
+      key = keys::kBombPower;
+      unit = economy().mapGrenade.units;
       break;
     case 2:
-      key = "FIRST_AID_KIT";
+      key = keys::kFirstAidKit;
+      unit = economy().mapFirstAid.units;
       break;
     case 3:
-      key = "Gun_2_Bullets";
-      unit = 50;
+      key = keys::kGun2Bullets;
+      unit = economy().mapBullets.units;
       break;
     default:
       callMenu(&Button_Controllers::ClosePlayerUpgrade, "ClosePlayerUpgrade");
@@ -359,7 +367,7 @@ void Level_Menu::PopupUpgeradeClick() {
     callMenu(&Button_Controllers::ClosePlayerUpgrade, "ClosePlayerUpgrade");
     return;
   }
-  const int32_t coins = prefs().getInt("Doller");
+  const int32_t coins = prefs().getInt(keys::kDoller);
   if (coins < *price) {
     Log::info("Not enough coin...");
     callMenu(&Button_Controllers::Coin_Shop, "Coin_Shop");
@@ -370,7 +378,7 @@ void Level_Menu::PopupUpgeradeClick() {
     } else {
       Button_Controllers::Popup_Open_Close_Sound();
       prefs().setInt(key, static_cast<int32_t>(stock));
-      prefs().setInt("Doller", static_cast<int32_t>(coins - *price));
+      prefs().setInt(keys::kDoller, static_cast<int32_t>(coins - *price));
     }
   }
   callMenu(&Button_Controllers::ClosePlayerUpgrade, "ClosePlayerUpgrade");

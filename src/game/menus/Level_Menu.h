@@ -20,6 +20,8 @@ class Text;
 
 namespace gf::game {
 
+struct Offer;
+
 // The level map of the home scene: a hundred levels shown as ten pages of ten
 // buttons plus a full map with one object per level, unlocked up to the
 // stored "Level". Picking an unlocked level writes it into the run context.
@@ -35,8 +37,10 @@ class Level_Menu : public Component {
   // A request to load the gameplay scene, raised when a life is spent.
   static inline bool isLoad = false;
 
+  // The map's shape; levels.json must have a row for every level on it.
   static constexpr int kPageCount = 10;
   static constexpr int kLevelsPerPage = 10;
+  static constexpr int kLevelCount = kPageCount * kLevelsPerPage;
 
   // ---- set by the scene
   // Its children are named by level number; the current level's one pulses.
@@ -116,6 +120,7 @@ class Level_Menu : public Component {
   void buildFullMap(int level);
   void highlight(int level);
   void showPrice(int64_t price);
+  void showOffer(const Offer& offer, std::shared_ptr<Sprite> mainSprite, std::shared_ptr<Sprite> titleSprite);
   // Logs an error naming a missing designer field once per map, for the
   // checks that run every frame.
   void reportMissing(const char* field);

@@ -15,7 +15,8 @@ class LifeRestore : public Component {
  public:
   LifeRestore() { receivesUpdates_ = false; }
 
-  static constexpr int MAX_LIVES = 5;
+  // The life limit, from the economy table.
+  static int MAX_LIVES();
 
   Ref<Text> TimerText;
   // The countdown button it belongs to ("RestoreLife" or "RewardButton").

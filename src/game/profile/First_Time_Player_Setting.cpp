@@ -1,6 +1,7 @@
 #include "game/profile/First_Time_Player_Setting.h"
 
 #include "game/menus/Guns_Level_Controller.h"
+#include "game/profile/ProfileKeys.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -35,9 +36,9 @@ void First_Time_Player_Setting::start() {
 
 void First_Time_Player_Setting::FirstRunCheck() {
   auto& store = prefs();
-  if (store.hasKey("isPlayFirstTime")) return;
+  if (store.hasKey(keys::kIsPlayFirstTime)) return;
   Log::info("FIRST TIME USER.....");
-  store.setInt("SelectedGun", 1);
+  store.setInt(keys::kSelectedGun, 1);
 
   // Without the controller the records cannot be written; the marker is then
   // withheld so the whole set-up is redone at the next home-scene start.
@@ -51,42 +52,42 @@ void First_Time_Player_Setting::FirstRunCheck() {
   }
 
   static constexpr IntDefault kBefore[] = {
-      {"BOMB_POWER", 2},    {"FIRST_AID_KIT", 2}, {"Coin_Level_", 1}, {"EXP_Level_", 1},
-      {"Health_Level_", 1}, {"Doller", 1000},     {"LIFE", 5},        {"Level", 1},
+      {keys::kBombPower, 2},   {keys::kFirstAidKit, 2}, {keys::kCoinLevel, 1}, {keys::kExpLevel, 1},
+      {keys::kHealthLevel, 1}, {keys::kDoller, 1000},   {keys::kLife, 5},      {keys::kLevel, 1},
   };
   for (const auto& d : kBefore) store.setInt(d.key, d.value);
-  store.setFloat("Decrease_Damage", 17.0f);
+  store.setFloat(keys::kDecreaseDamage, 17.0f);
   static constexpr IntDefault kAfter[] = {
-      {"EXP_reward_", 1},
-      {"Increase_Coin_Reward", 10},
-      {"Gun_1_Bullets", 9999},
-      {"Gun_2_Bullets", 60},
-      {"Gun_3_Bullets", 60},
-      {"Gun_4_Bullets", 60},
-      {"Lock_Gun_2", 0},
-      {"Lock_Gun_3", 0},
-      {"Lock_Gun_4", 0},
-      {"Last_Display_Price_Gun_1", 200},
-      {"Last_Display_Price_Gun_2", 300},
-      {"Last_Display_Price_Gun_3", 400},
-      {"Last_Display_Price_Gun_4", 500},
+      {keys::kExpReward, 1},
+      {keys::kIncreaseCoinReward, 10},
+      {keys::kGun1Bullets, 9999},
+      {keys::kGun2Bullets, 60},
+      {keys::kGun3Bullets, 60},
+      {keys::kGun4Bullets, 60},
+      {keys::kLockGun2, 0},
+      {keys::kLockGun3, 0},
+      {keys::kLockGun4, 0},
+      {keys::kLastDisplayPriceGun1, 200},
+      {keys::kLastDisplayPriceGun2, 300},
+      {keys::kLastDisplayPriceGun3, 400},
+      {keys::kLastDisplayPriceGun4, 500},
   };
   for (const auto& d : kAfter) store.setInt(d.key, d.value);
 
   _UnlockGun(1, true, true);
-  if (guns) store.setInt("isPlayFirstTime", 1);
+  if (guns) store.setInt(keys::kIsPlayFirstTime, 1);
 }
 
 void First_Time_Player_Setting::_UnlockGun(int index, bool isBought, bool isActive) {
   Log::error("Unlocked gun,....");
   if (index <= 0) return;
   auto& store = prefs();
-  const std::string s = std::to_string(index - 1);
+  const int slot = index - 1;
   const std::string bought = PreferenceStore::flagText(isBought);
   const std::string active = PreferenceStore::flagText(isActive);
-  store.setString("IsBought" + s, bought);
-  store.setString("IsActive" + s, active);
-  store.setInt("Purchase_Success" + s, 1);
+  store.setString(keys::slotKey(keys::kIsBoughtPrefix, slot), bought);
+  store.setString(keys::slotKey(keys::kIsActivePrefix, slot), active);
+  store.setInt(keys::slotKey(keys::kPurchaseSuccessPrefix, slot), 1);
   Log::info("Saved.....");
   Log::info("index :  " + std::to_string(index) + "/n IsBought : " + bought + "/n IsActive : " + active);
   store.save();

@@ -421,7 +421,7 @@ std::shared_ptr<ModelDef> ModelLibrary::find(const std::string& name, std::strin
   }
   if (!model) {
     error = "model " + name + " is unusable: " + error;
-    Log::error(error);
+    Log::errorf("Model {} is unusable: {}", name, error.substr(error.find(": ") + 2));
   }
   // A failed load is remembered too, so the error is said once.
   lib.cache[name] = model;

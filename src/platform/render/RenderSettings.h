@@ -5,14 +5,8 @@
 
 namespace gf {
 
-// Scene-wide lighting and fog. Scenes set these while they are built (a
-// night scene lowers the ambient and reflection intensities); they return to
-// the defaults whenever a scene is unloaded so one scene's mood never leaks
-// into the next. Pure data: present in headless runs too.
-class RenderSettings : public Service {
- public:
-  explicit RenderSettings(World& world) : Service(world) {}
-
+// Scene-wide lighting and fog, with the defaults a scene starts from.
+struct SceneLighting {
   float ambientIntensity = 1;
   // Strength of the sky's specular tint on surfaces.
   float reflectionIntensity = 1;
@@ -21,8 +15,17 @@ class RenderSettings : public Service {
   bool fog = true;
   Color fogColor{0.16f, 0.17f, 0.24f, 1};
   float fogDensity = 0.018f;  // exponential-squared
+};
 
-  void resetToDefaults();
+// The lighting in use. Scenes set it while they are built (a night scene
+// lowers the ambient and reflection intensities); it returns to the defaults
+// whenever a scene is unloaded so one scene's mood never leaks into the
+// next. Pure data: present in headless runs too.
+class RenderSettings : public Service, public SceneLighting {
+ public:
+  explicit RenderSettings(World& world) : Service(world) {}
+
+  void resetToDefaults() { static_cast<SceneLighting&>(*this) = SceneLighting{}; }
   void onSceneUnloading() override { resetToDefaults(); }
 };
 

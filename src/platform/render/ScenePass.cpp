@@ -473,13 +473,15 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   uploadInstances(list);
 
-  const float ambient = settings ? settings->ambientIntensity : 1.f;
-  const float reflection = settings ? settings->reflectionIntensity : 1.f;
-  const Color sky = settings ? settings->ambientSkyColor : Color{0.42f, 0.45f, 0.60f, 1};
-  const Color ground = settings ? settings->ambientGroundColor : Color{0.20f, 0.17f, 0.16f, 1};
-  const bool fogOn = settings ? settings->fog : true;
-  const Color fogColor = settings ? settings->fogColor : Color{0.16f, 0.17f, 0.24f, 1};
-  const float fogDensity = settings ? settings->fogDensity : 0.018f;
+  static const SceneLighting kDefaultLighting;
+  const SceneLighting& lighting = settings ? static_cast<const SceneLighting&>(*settings) : kDefaultLighting;
+  const float ambient = lighting.ambientIntensity;
+  const float reflection = lighting.reflectionIntensity;
+  const Color sky = lighting.ambientSkyColor;
+  const Color ground = lighting.ambientGroundColor;
+  const bool fogOn = lighting.fog;
+  const Color fogColor = lighting.fogColor;
+  const float fogDensity = lighting.fogDensity;
 
   const bool shadowed = list.hasSun && list.sun.shadows;
   const glm::mat4 sunVP = list.hasSun ? sunMatrix(list.sun, view) : glm::mat4(1);

@@ -79,7 +79,10 @@ TEST_F(PistolTest, CopiesOfAPlayerTemplateCarryAWorkingPistol) {
   gf::GameObject* gun = copy->find("FirstPersonCharacter/WeaponHolder/Glock");
   ASSERT_NE(gun, nullptr);
   auto* hitTest = gun->find("Muzzle")->getComponent<GunControlSystem>();
-  EXPECT_EQ(hitTest->transfObj.get(), copy->find("FirstPersonCharacter/WeaponHolder"));
+  // The aim object is the copy's own gun, which turns with the holder.
+  EXPECT_EQ(hitTest->transfObj.get(), gun);
+  EXPECT_EQ(gun->parent(), copy->find("FirstPersonCharacter/WeaponHolder"));
+  EXPECT_EQ(gun->transform().localRotation, glm::quat(1, 0, 0, 0));
   ASSERT_NE(hitTest->ParticleHited.get(), nullptr);
   EXPECT_TRUE(hitTest->ParticleHited->isTemplate()) << "the scene's template, not a copy";
   EXPECT_EQ(count("BulletHit"), 1) << "one template for every pistol of the scene";

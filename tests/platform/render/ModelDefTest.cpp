@@ -1,5 +1,6 @@
 #include "platform/render/ModelDef.h"
 
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST(ModelLibrary, BrokenModelFilesAreNullWithTheReasonLogged) {
     ModelLibrary::get(c.model);  // said once only
     EXPECT_EQ(Log::count(c.reason), 1) << c.model;
   }
-  ModelLibrary::setDirectory(std::string(GF_ASSET_DIR) + "/render/models");
+  ModelLibrary::setDirectory((assetRoot() / "render" / "models").string());
   std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,57 @@
+#include "content/DesignerData.h"
+
+#include "content/LevelData.h"
+#include "content/play/PlayLayout.h"
+#include "game/menus/Level_Menu.h"
+#include "game/tables/GameTables.h"
+#include "platform/core/AssetRoot.h"
+
+#include <fmt/format.h>
+
+namespace gf::content {
+namespace {
+
+// Every level the map can select needs its zombie number and gifts.
+bool coversTheMap(const LevelData& levels, std::string& error) {
+  const int rows = static_cast<int>(levels.levelCount());
+  if (rows >= game::Level_Menu::kLevelCount) return true;
+  error =
+      TableProblem{levelDataFile().string(), "/levels",
+                   fmt::format("has {} levels; the level map offers {}", rows, game::Level_Menu::kLevelCount)}
+          .message();
+  return false;
+}
+
+// A start number the gameplay scene has no start point for would leave the
+// level without a player.
+bool startPointsExist(const game::LevelRuleTable& rules, std::string& error) {
+  for (size_t i = 0; i < rules.start.size(); ++i) {
+    const auto& points = rules.start[i].startPoints;
+    for (size_t j = 0; j < points.size(); ++j) {
+      if (points[j] < play::kStartPointCount) continue;
+      error = TableProblem{(assetRoot() / game::kLevelRulesTable).string(),
+                           fmt::format("/start/{}/startPoints/{}", i, j),
+                           fmt::format("start point {} is out of range (the gameplay scene has 0 to {})",
+                                       points[j], play::kStartPointCount - 1)}
+                  .message();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool loadDesignerData(std::string& error) {
+  if (auto problem = game::loadGameTables(assetRoot())) {
+    error = problem->message();
+    return false;
+  }
+  LevelData levels = loadLevelData(levelDataFile(), error);
+  if (!error.empty()) return false;
+  if (!coversTheMap(levels, error) || !startPointsExist(game::levelRules(), error)) return false;
+  useLevelData(std::move(levels));
+  return true;
+}
+
+}  // namespace gf::content
