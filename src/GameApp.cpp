@@ -5,6 +5,7 @@
 #include "platform/app/LocalAdProvider.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioService.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Reflect.h"
@@ -44,6 +45,7 @@ struct Options {
   bool headless = false;
   bool offscreen = false;
   bool listTypes = false;
+  std::string assets;
   std::string script;
   std::string scene = "Home";
   std::string profileDir;
@@ -217,6 +219,8 @@ int runGame(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--frames", opt.frames, "Headless: stop after this many frames")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--assets", opt.assets,
+                 "Folder of the game's data (default: GRAVEFIRE_ASSETS, else the built-in one)");
   app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);
@@ -229,6 +233,7 @@ int runGame(int argc, char** argv) {
     return std::cout.flush() ? 0 : 1;
   }
 
+  if (!opt.assets.empty()) setAssetRoot(opt.assets);
   // A designer's faulty table stops the game before the profile is opened,
   // so nothing of the player's is touched.
   if (std::string fault; !content::loadDesignerData(fault)) {

@@ -2,9 +2,11 @@
 
 #include "content/LevelData.h"
 #include "content/play/PlayLayout.h"
+#include "game/audio/GameSounds.h"
 #include "game/menus/Level_Menu.h"
 #include "game/tables/GameTables.h"
 #include "platform/core/AssetRoot.h"
+#include "platform/core/PrefabLibrary.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +42,16 @@ bool startPointsExist(const game::LevelRuleTable& rules, std::string& error) {
   return true;
 }
 
+// Prefabs name the game's sounds, so those are known first.
+bool loadPrefabs(std::string& error) {
+  game::registerGameSounds();
+  std::vector<std::string> faults;
+  if (PrefabLibrary::loadAll(faults)) return true;
+  error = fmt::format("{} prefab fault(s):", faults.size());
+  for (const std::string& f : faults) error += "\n  " + f;
+  return false;
+}
+
 }  // namespace
 
 bool loadDesignerData(std::string& error) {
@@ -51,7 +63,7 @@ bool loadDesignerData(std::string& error) {
   if (!error.empty()) return false;
   if (!coversTheMap(levels, error) || !startPointsExist(game::levelRules(), error)) return false;
   useLevelData(std::move(levels));
-  return true;
+  return loadPrefabs(error);
 }
 
 }  // namespace gf::content

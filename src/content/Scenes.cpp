@@ -6,6 +6,7 @@
 #include "game/audio/GameSounds.h"
 #include "game/flow/GiftTables.h"
 #include "game/flow/LinkEnemies.h"
+#include "game/menus/Guns_Level_Controller.h"
 #include "game/menus/Level_Menu.h"
 #include "platform/core/World.h"
 
@@ -15,6 +16,7 @@ void prepareGame() {
   game::registerGameSounds();
   game::linkEnemiesToLevel();
   game::setGiftTableSource(&game::Level_Menu::giftTables);
+  game::linkGunStatsToProfile();
 }
 
 void registerGameScenes(World& world) {

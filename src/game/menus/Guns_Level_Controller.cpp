@@ -1,5 +1,6 @@
 #include "game/menus/Guns_Level_Controller.h"
 
+#include "game/profile/GunStatLink.h"
 #include "game/profile/ProfileKeys.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -23,6 +24,16 @@ void Guns_Level_Controller::Save_Value_On_Pref(int Gun_ID, int GunLevel, int Dam
   store.setInt(keys::gunStatKey(Gun_ID, keys::kRangeSuffix), Range);
   store.setFloat(keys::gunStatKey(Gun_ID, keys::kRecoilSuffix), Recoil);
   store.setInt(keys::gunStatKey(Gun_ID, keys::kSteadySuffix), Steady);
+}
+
+void linkGunStatsToProfile() {
+  gunStatWriter() = [](int gun, int level, int damage, int bulletPerMag, int reload, int maxAmmo, int range,
+                       float recoil, int steady) {
+    Guns_Level_Controller* guns = Guns_Level_Controller::instance.get();
+    if (guns)
+      guns->Save_Value_On_Pref(gun, level, damage, bulletPerMag, reload, maxAmmo, range, recoil, steady);
+    return guns != nullptr;
+  };
 }
 
 void Guns_Level_Controller::reflect(ClassBuilder<Guns_Level_Controller>& c) {

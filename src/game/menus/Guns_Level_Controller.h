@@ -23,4 +23,8 @@ class Guns_Level_Controller : public Component {
   static void reflect(ClassBuilder<Guns_Level_Controller>& c);
 };
 
+// Lets the first-run check write the opening gun stat records through the
+// scene's controller.
+void linkGunStatsToProfile();
+
 }  // namespace gf::game

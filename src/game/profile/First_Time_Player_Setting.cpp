@@ -1,6 +1,6 @@
 #include "game/profile/First_Time_Player_Setting.h"
 
-#include "game/menus/Guns_Level_Controller.h"
+#include "game/profile/GunStatLink.h"
 #include "game/profile/ProfileKeys.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -42,14 +42,13 @@ void First_Time_Player_Setting::FirstRunCheck() {
 
   // Without the controller the records cannot be written; the marker is then
   // withheld so the whole set-up is redone at the next home-scene start.
-  Guns_Level_Controller* guns = Guns_Level_Controller::instance.get();
-  if (!guns) {
+  GunStatWriter write = gunStatWriter();
+  bool written = write != nullptr;
+  for (const auto& s : kFirstStats)
+    written = written && write(s.gun, s.level, s.damage, s.bulletPerMag, 0, 0, s.range, s.recoil, 0);
+  if (!written)
     Log::error(
         "First_Time_Player_Setting: no Guns_Level_Controller in the scene; gun stat records not written");
-  } else {
-    for (const auto& s : kFirstStats)
-      guns->Save_Value_On_Pref(s.gun, s.level, s.damage, s.bulletPerMag, 0, 0, s.range, s.recoil, 0);
-  }
 
   static constexpr IntDefault kBefore[] = {
       {keys::kBombPower, 2},   {keys::kFirstAidKit, 2}, {keys::kCoinLevel, 1}, {keys::kExpLevel, 1},
@@ -75,7 +74,7 @@ void First_Time_Player_Setting::FirstRunCheck() {
   for (const auto& d : kAfter) store.setInt(d.key, d.value);
 
   _UnlockGun(1, true, true);
-  if (guns) store.setInt(keys::kIsPlayFirstTime, 1);
+  if (written) store.setInt(keys::kIsPlayFirstTime, 1);
 }
 
 void First_Time_Player_Setting::_UnlockGun(int index, bool isBought, bool isActive) {
