@@ -1,6 +1,7 @@
 #include "platform/script/ScriptRunner.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/PrefabLibrary.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/script/Inspector.h"
@@ -414,6 +415,16 @@ void ScriptRunner::line(int number, const std::string& raw) {
     Object* t = insp.resolveTarget(unquote(w[1]), error);
     if (!t) return fail(number, error);
     if (!insp.set(t, unquote(w[2]), parseLiteral(w[3]), error)) return fail(number, error);
+  } else if (cmd == "spawn") {
+    // spawn PREFAB [PARENT]: a live copy of the scene's template of a prefab.
+    if (!args(1, 2)) return;
+    const std::string name = unquote(w[1]);
+    if (!PrefabLibrary::has(name)) return fail(number, "no usable prefab named '" + name + "'");
+    GameObject* parent = nullptr;
+    if (w.size() == 3 && !(parent = world_.findAny(unquote(w[2]))))
+      return fail(number, "no object at '" + unquote(w[2]) + "'");
+    if (!(parent ? PrefabLibrary::spawn(world_, name, parent) : PrefabLibrary::spawn(world_, name, {0, 0, 0}, {1, 0, 0, 0})))
+      return fail(number, "prefab '" + name + "' could not be placed");
   } else if (cmd == "print") {
     if (!args(1, 64)) return;
     auto r = query({w.begin() + 1, w.end()}, error);

@@ -1,7 +1,7 @@
 // The real binary against an edited copy of the designer's data: an edit of
 // a table changes the game, and a faulty table stops it before it touches
 // the player's profile.
-#include "platform/core/AssetRoot.h"
+#include "game/EditedAssets.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,61 +19,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using gf::test::AssetCopy;
+using gf::test::Outcome;
+using gf::test::readText;
 using nlohmann::json;
-
-struct Outcome {
-  int code;
-  std::string output;
-};
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A scratch folder of this test process, emptied each time it is asked for.
-fs::path scratch(const std::string& name) {
-  const fs::path d = fs::temp_directory_path() / ("gf_tables_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
-
-// A copy of the shipped asset root, for one test to edit.
-struct AssetCopy {
-  explicit AssetCopy(const std::string& name) : dir(scratch(name)), root(dir / "assets") {
-    fs::copy(gf::assetRoot(), root, fs::copy_options::recursive);
-  }
-  ~AssetCopy() { fs::remove_all(dir); }
-
-  fs::path file(const std::string& table) const { return root / table; }
-  void edit(const std::string& table, const std::function<void(json&)>& change) const {
-    json doc = json::parse(readText(file(table)));
-    change(doc);
-    std::ofstream(file(table)) << doc.dump(2);
-  }
-  void set(const std::string& table, const std::string& pointer, const json& value) const {
-    edit(table, [&](json& doc) { doc[json::json_pointer(pointer)] = value; });
-  }
-  // Runs the game with this copy as its asset root.
-  Outcome run(const std::string& args) const {
-    const fs::path out = dir / "output.txt";
-    const std::string cmd = "GRAVEFIRE_ASSETS='" + root.string() + "' '" + GF_BINARY + "' " + args + " > '" +
-                            out.string() + "' 2>&1";
-    const int status = std::system(cmd.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(out)};
-  }
-  Outcome script(const std::string& text) const {
-    const fs::path file = dir / "edited.scn";
-    std::ofstream(file) << text;
-    return run("--headless --seed 1 --profile '" + (dir / "profile").string() + "' --script '" +
-               file.string() + "'");
-  }
-
-  fs::path dir, root;
-};
 
 struct Edit {
   const char* table;
@@ -149,19 +98,10 @@ expect field EnemySpawner.instance EnemyCounter == 2
   }
 }
 
-// Every file of a profile folder with its bytes, to tell whether a run
-// touched it.
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : fs::recursive_directory_iterator(dir))
-    if (e.is_regular_file()) files[fs::relative(e.path(), dir).string()] = readText(e.path());
-  return files;
-}
-
 struct Fault {
   const char* name;
   const char* table;
-  std::function<void(const AssetCopy&)> spoil;
+  std::function<void(const gf::test::AssetCopy&)> spoil;
   const char* where;
   const char* why;
 };
@@ -201,25 +141,8 @@ TEST(EditedTables, AFaultyTableStopsTheGameAndLeavesTheProfileAlone) {
        "/levels", "has 99 levels; the level map offers 100"},
   };
   for (const Fault& f : faults) {
-    const AssetCopy assets("faulty");
-    // A player who has played: a profile exists and holds their coins.
-    const fs::path profile = assets.dir / "profile";
-    const Outcome first = assets.run("--headless --frames 2 --profile '" + profile.string() + "'");
-    ASSERT_EQ(first.code, 0) << first.output;
-    const auto before = snapshot(profile);
-    ASSERT_FALSE(before.empty());
-
-    f.spoil(assets);
-    const std::string file = assets.file(f.table).string();
-    for (const fs::path& dir : {profile, assets.dir / "new-profile"}) {
-      const Outcome bad = assets.run("--headless --frames 2 --profile '" + dir.string() + "'");
-      EXPECT_NE(bad.code, 0) << f.name;
-      EXPECT_NE(bad.output.find(file + ": "), std::string::npos) << f.name << ": " << bad.output;
-      EXPECT_NE(bad.output.find(f.where), std::string::npos) << f.name << ": " << bad.output;
-      EXPECT_NE(bad.output.find(f.why), std::string::npos) << f.name << ": " << bad.output;
-    }
-    EXPECT_EQ(snapshot(profile), before) << f.name << ": the profile was touched";
-    EXPECT_FALSE(fs::exists(assets.dir / "new-profile")) << f.name << ": a profile was created";
+    SCOPED_TRACE(f.name);
+    gf::test::expectRefusal(f.table, f.spoil, f.where, f.why);
   }
 }
 
