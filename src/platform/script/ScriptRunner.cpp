@@ -52,8 +52,12 @@ std::vector<std::string> splitWords(const std::string& line) {
   return words;
 }
 
-bool isQuoted(const std::string& w) { return !w.empty() && w[0] == '"'; }
-std::string unquote(const std::string& w) { return isQuoted(w) ? w.substr(1) : w; }
+bool isQuoted(const std::string& w) {
+  return !w.empty() && w[0] == '"';
+}
+std::string unquote(const std::string& w) {
+  return isQuoted(w) ? w.substr(1) : w;
+}
 
 Value parseLiteral(const std::string& w) {
   if (isQuoted(w)) return Value{w.substr(1)};
@@ -129,7 +133,8 @@ std::string ScriptRunner::expand(const std::string& text, std::string& error) {
   return out;
 }
 
-std::optional<ScriptRunner::Result> ScriptRunner::query(const std::vector<std::string>& w, std::string& error) {
+std::optional<ScriptRunner::Result> ScriptRunner::query(const std::vector<std::string>& w,
+                                                        std::string& error) {
   if (w.empty()) {
     error = "empty query";
     return std::nullopt;
@@ -146,10 +151,14 @@ std::optional<ScriptRunner::Result> ScriptRunner::query(const std::vector<std::s
     const std::string key = unquote(w[1]);
     auto& p = prefs();
     switch (p.typeOf(key)) {
-      case PreferenceStore::Type::None: return Result{{}, true};
-      case PreferenceStore::Type::Int: return Result{Value{static_cast<int>(p.getInt(key))}};
-      case PreferenceStore::Type::Float: return Result{Value{p.getFloat(key)}};
-      case PreferenceStore::Type::Text: return Result{Value{p.getString(key)}};
+      case PreferenceStore::Type::None:
+        return Result{{}, true};
+      case PreferenceStore::Type::Int:
+        return Result{Value{static_cast<int>(p.getInt(key))}};
+      case PreferenceStore::Type::Float:
+        return Result{Value{p.getFloat(key)}};
+      case PreferenceStore::Type::Text:
+        return Result{Value{p.getString(key)}};
     }
   }
   if (q == "has") {
@@ -241,7 +250,8 @@ bool ScriptRunner::compare(const Result& actual, const std::string& op, const st
     }
     return op == "==" ? eq : !eq;
   }
-  if (op == "contains") return !actual.absent && display(actual.value).find(unquote(expectedWord)) != std::string::npos;
+  if (op == "contains")
+    return !actual.absent && display(actual.value).find(unquote(expectedWord)) != std::string::npos;
   if (actual.absent || expectAbsent) return false;
   Value e = parseLiteral(expectedWord);
   auto a = number(actual.value), b = number(e);
@@ -270,7 +280,8 @@ bool ScriptRunner::compare(const Result& actual, const std::string& op, const st
 }
 
 static bool isComparison(const std::string& w) {
-  return w == "==" || w == "!=" || w == "<" || w == "<=" || w == ">" || w == ">=" || w == "~=" || w == "contains";
+  return w == "==" || w == "!=" || w == "<" || w == "<=" || w == ">" || w == ">=" || w == "~=" ||
+         w == "contains";
 }
 
 void ScriptRunner::line(int number, const std::string& raw) {
@@ -294,13 +305,16 @@ void ScriptRunner::line(int number, const std::string& raw) {
   const std::string& cmd = w[0];
   auto args = [&](size_t min, size_t max) {
     if (w.size() - 1 >= min && w.size() - 1 <= max) return true;
-    fail(number, "'" + cmd + "' takes " + std::to_string(min) + (max != min ? " or more" : "") + " argument(s)");
+    fail(number,
+         "'" + cmd + "' takes " + std::to_string(min) + (max != min ? " or more" : "") + " argument(s)");
     return false;
   };
   auto parseFloat = [&](const std::string& s, float& out) {
     auto v = asFloat(parseLiteral(s));
-    if (!v) fail(number, "'" + s + "' is not a number");
-    else out = *v;
+    if (!v)
+      fail(number, "'" + s + "' is not a number");
+    else
+      out = *v;
     return v.has_value();
   };
   Inspector insp(world_);
@@ -319,8 +333,10 @@ void ScriptRunner::line(int number, const std::string& raw) {
   } else if (cmd == "profile") {
     if (!args(1, 1)) return;
     if (w[1] != "fresh") return fail(number, "profile takes 'fresh'");
-    if (hooks_.freshProfile) hooks_.freshProfile();
-    else prefs().deleteAll();
+    if (hooks_.freshProfile)
+      hooks_.freshProfile();
+    else
+      prefs().deleteAll();
   } else if (cmd == "pref") {
     if (w.size() >= 2 && w[1] == "delete") {
       if (!args(2, 2)) return;
@@ -348,8 +364,10 @@ void ScriptRunner::line(int number, const std::string& raw) {
     if (!args(1, 1)) return;
     const std::string name = unquote(w[1]);
     bool ok;
-    if (auto i = asInt(parseLiteral(w[1])); i && !isQuoted(w[1])) ok = world_.loadScene(*i);
-    else ok = world_.loadScene(name);
+    if (auto i = asInt(parseLiteral(w[1])); i && !isQuoted(w[1]))
+      ok = world_.loadScene(*i);
+    else
+      ok = world_.loadScene(name);
     if (!ok) return fail(number, "no scene '" + name + "'");
     const int before = world_.sceneLoadCount();
     for (int guard = 0; guard < 10 && world_.sceneLoadCount() == before; ++guard) stepFrames(1);
@@ -366,7 +384,8 @@ void ScriptRunner::line(int number, const std::string& raw) {
     stepFrames(std::lround(s / frameTime_));
   } else if (cmd == "until") {
     // until QUERY... OP VALUE within S
-    if (w.size() < 6 || w[w.size() - 2] != "within") return fail(number, "until QUERY OP VALUE within SECONDS");
+    if (w.size() < 6 || w[w.size() - 2] != "within")
+      return fail(number, "until QUERY OP VALUE within SECONDS");
     const size_t opAt = w.size() - 4;
     if (!isComparison(w[opAt])) return fail(number, "until needs a comparison before its value");
     float limit;
@@ -380,7 +399,8 @@ void ScriptRunner::line(int number, const std::string& raw) {
       if (!r) return fail(number, error);
       if (compare(*r, w[opAt], w[opAt + 1], error)) return pass(number, desc);
       if (!error.empty()) return fail(number, error);
-      if (f >= maxFrames) return fail(number, desc + " (still " + (r->absent ? "<absent>" : formatValue(r->value)) + ")");
+      if (f >= maxFrames)
+        return fail(number, desc + " (still " + (r->absent ? "<absent>" : formatValue(r->value)) + ")");
       stepFrames(1);
     }
   } else if (cmd == "hold" || cmd == "release" || cmd == "press") {
@@ -423,7 +443,8 @@ void ScriptRunner::line(int number, const std::string& raw) {
     GameObject* parent = nullptr;
     if (w.size() == 3 && !(parent = world_.findAny(unquote(w[2]))))
       return fail(number, "no object at '" + unquote(w[2]) + "'");
-    if (!(parent ? PrefabLibrary::spawn(world_, name, parent) : PrefabLibrary::spawn(world_, name, {0, 0, 0}, {1, 0, 0, 0})))
+    if (!(parent ? PrefabLibrary::spawn(world_, name, parent)
+                 : PrefabLibrary::spawn(world_, name, {0, 0, 0}, {1, 0, 0, 0})))
       return fail(number, "prefab '" + name + "' could not be placed");
   } else if (cmd == "print") {
     if (!args(1, 64)) return;
@@ -443,7 +464,8 @@ void ScriptRunner::line(int number, const std::string& raw) {
     return fail(number, desc + " (expected " + op + " " + unquote(w.back()) + ", actual " + actual + ")");
   } else if (cmd == "screenshot") {
     if (!args(1, 1)) return;
-    if (!hooks_.screenshot) return fail(number, "screenshots need a renderer (run with --offscreen or a window)");
+    if (!hooks_.screenshot)
+      return fail(number, "screenshots need a renderer (run with --offscreen or a window)");
     std::string why;
     if (!hooks_.screenshot(unquote(w[1]), why)) return fail(number, "screenshot failed: " + why);
   } else if (cmd == "log") {
