@@ -7,6 +7,7 @@
 // with the level's zombie number raised to 200), and a flat 200 m square with
 // a few walls built from the templates alone, which isolates the zombies.
 
+#include "AllComponentTypes.h"
 #include "content/Scenes.h"
 #include "content/templates/Templates.h"
 #include "game/enemies/Chasing.h"
@@ -180,7 +181,10 @@ void block(gf::World& w, const char* name, glm::vec3 centre, glm::vec3 size) {
 // A 200 m square of flat ground with a few walls and blocks, the player in
 // the middle and the zombies in rings from 5 to 95 m out.
 std::unique_ptr<Level> flatLevel() {
-  gf::content::prepareGame();  // the templates' sounds, as the game's start-up registers them
+  // What the game's start-up does before any scene: the types the prefabs
+  // name and the sounds they play.
+  gf::registerAllComponentTypes();
+  gf::content::prepareGame();
   auto level = std::make_unique<Level>();
   Level* l = level.get();
   l->store->setFloat("Decrease_Damage", 17);
