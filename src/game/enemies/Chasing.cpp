@@ -18,16 +18,6 @@
 #include <cmath>
 
 namespace gf::game {
-namespace {
-
-constexpr float kNearDistance = 20;  // metres within which a zombie re-aims every frame
-constexpr float kStrikeReach = 2;
-constexpr float kStrikeAngle = 60;  // degrees off the zombie's facing
-constexpr float kStrikeSeconds = 1.4f;
-constexpr float kBodySeconds = 5;
-
-}  // namespace
-
 void Chasing::reflect(gf::ClassBuilder<Chasing>& c) {
   c.field("target", &Chasing::target)
       .field("damage", &Chasing::damage)
@@ -42,6 +32,11 @@ void Chasing::reflect(gf::ClassBuilder<Chasing>& c) {
       .field("agent", &Chasing::agent)
       .field("audioSource", &Chasing::audioSource)
       .field("origSpeed", &Chasing::origSpeed)
+      .field("nearDistance", &Chasing::nearDistance)
+      .field("strikeReach", &Chasing::strikeReach)
+      .field("strikeAngle", &Chasing::strikeAngle)
+      .field("strikeSeconds", &Chasing::strikeSeconds)
+      .field("bodySeconds", &Chasing::bodySeconds)
       .property("distance", [](Chasing& z) { return gf::Value{z.GetActualDistanceFromTarget()}; })
       .op("CheckAttack", &Chasing::CheckAttack);
 }
@@ -114,7 +109,7 @@ void Chasing::update() {
 
 void Chasing::chase() {
   const float d = GetActualDistanceFromTarget();
-  if (d <= kNearDistance) {
+  if (d <= nearDistance) {
     // The handle is kept: stopping a finished routine again is harmless.
     if (distUpdateCo) world().stopRoutine(distUpdateCo);
     isInLateUpdate = false;
@@ -142,7 +137,7 @@ void Chasing::CheckAttack() {
     const float cosine = glm::dot(glm::normalize(transform().forward()), toTarget / d);
     angle = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
   }
-  if (angle > kStrikeAngle || d > kStrikeReach) return;
+  if (angle > strikeAngle || d > strikeReach) return;
 
   isAttacking = true;
   shouldChase = false;
@@ -156,7 +151,7 @@ void Chasing::CheckAttack() {
 }
 
 gf::Routine Chasing::ResetAttacking() {
-  co_await gf::WaitSeconds{kStrikeSeconds};
+  co_await gf::WaitSeconds{strikeSeconds};
   isAttacking = false;
   shouldChase = true;
   // A zombie that died mid-strike stays at speed 0.
@@ -172,7 +167,7 @@ void Chasing::die() {
 }
 
 gf::Routine Chasing::removeBody() {
-  co_await gf::WaitSeconds{kBodySeconds};
+  co_await gf::WaitSeconds{bodySeconds};
   world().destroy(&gameObject());
 }
 

@@ -39,6 +39,12 @@ class Chasing : public gf::Component {
   gf::Ref<gf::AudioSource> audioSource;
   gf::RoutineHandle distUpdateCo;
   float origSpeed = 0;
+  // The designer's rhythm of the chase and the strike (the zombie prefab).
+  float nearDistance = 20;  // metres within which a zombie re-aims every frame
+  float strikeReach = 2;    // metres
+  float strikeAngle = 60;   // degrees off the zombie's facing
+  float strikeSeconds = 1.4f;
+  float bodySeconds = 5;  // a fallen zombie lies this long before it goes
 
   void CheckAttack();
   float GetActualDistanceFromTarget() const;
