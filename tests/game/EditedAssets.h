@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace gf::test {
 
@@ -111,6 +112,31 @@ inline void expectRefusal(const std::string& file, const std::function<void(cons
   }
   EXPECT_EQ(snapshot(profile), before) << "the profile was touched";
   EXPECT_FALSE(fs::exists(assets.dir / "new-profile")) << "a profile was created";
+}
+
+// One edit of a copied data file: the value at a JSON pointer.
+struct Edit {
+  const char* file;  // relative to the asset root
+  const char* pointer;
+  json value;
+};
+
+// A game played on edited data, and the script that shows what changed.
+struct EditedGame {
+  const char* name;
+  std::vector<Edit> edits;
+  std::string script;
+};
+
+// Plays the game on a copy of the assets with `g`'s edits, and expects
+// every check of its script to pass.
+inline void expectEditedGame(const EditedGame& g) {
+  SCOPED_TRACE(g.name);
+  const AssetCopy assets(g.name);
+  for (const Edit& e : g.edits) assets.set(e.file, e.pointer, e.value);
+  const Outcome edited = assets.script(g.script);
+  EXPECT_EQ(edited.code, 0) << edited.output;
+  EXPECT_NE(edited.output.find(" 0 failed"), std::string::npos) << edited.output;
 }
 
 }  // namespace gf::test

@@ -2,6 +2,7 @@
 
 #include "platform/core/AssetRoot.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonPointer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflect.h"
 #include "platform/core/Transform.h"
@@ -49,21 +50,8 @@ LibraryState& library() {
   return s;
 }
 
-std::string escapePointer(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
 std::string join(const std::string& ptr, const std::string& key) {
-  return ptr + "/" + escapePointer(key);
+  return ptr + "/" + jsonPointerKey(key);
 }
 std::string join(const std::string& ptr, size_t index) {
   return ptr + "/" + std::to_string(index);

@@ -1,5 +1,7 @@
 #include "platform/core/Tables.h"
 
+#include "platform/core/JsonPointer.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
@@ -27,19 +29,6 @@ struct TableRefusal {
   std::string why;
 };
 
-std::string escapeKey(std::string_view key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
 std::string inQuotes(std::string_view key) {
   return fmt::format("\"{}\"", key);
 }
@@ -55,7 +44,7 @@ void refuseUnusedKeys(const nlohmann::json& value, const std::string& pointer,
   if (value.is_object()) {
     for (auto it = value.begin(); it != value.end(); ++it) {
       if (isComment(it.key())) continue;
-      const std::string child = pointer + "/" + escapeKey(it.key());
+      const std::string child = pointer + "/" + jsonPointerKey(it.key());
       if (!read.used.count(child)) throw TableRefusal{child, "unknown key " + inQuotes(it.key())};
       refuseUnusedKeys(it.value(), child, read);
     }
@@ -106,7 +95,7 @@ TableObject::TableObject(const nlohmann::json& value, std::string pointer, detai
     : value_(&value), pointer_(std::move(pointer)), read_(&read) {}
 
 std::string TableObject::pointerOf(std::string_view key) const {
-  return pointer_ + "/" + escapeKey(key);
+  return pointer_ + "/" + jsonPointerKey(key);
 }
 
 void TableObject::refuse(std::string_view key, const std::string& why) const {

@@ -415,13 +415,14 @@ std::shared_ptr<ModelDef> ModelLibrary::find(const std::string& name, std::strin
   }
   json doc;
   std::shared_ptr<ModelDef> model;
-  if (readModelJson(lib.directory, name, 0, doc, error)) {
-    model = ModelDef::parse(doc.dump(), error);
-    if (!model) error = name + ".json: " + error;
+  std::string why;
+  if (readModelJson(lib.directory, name, 0, doc, why)) {
+    model = ModelDef::parse(doc.dump(), why);
+    if (!model) why = name + ".json: " + why;
   }
   if (!model) {
-    error = "model " + name + " is unusable: " + error;
-    Log::errorf("Model {} is unusable: {}", name, error.substr(error.find(": ") + 2));
+    Log::errorf("Model {} is unusable: {}", name, why);
+    error = "model " + name + " is unusable: " + why;
   }
   // A failed load is remembered too, so the error is said once.
   lib.cache[name] = model;

@@ -7,20 +7,9 @@
 namespace {
 
 using gf::test::AssetCopy;
+using gf::test::EditedGame;
 using gf::test::Outcome;
 using nlohmann::json;
-
-struct Edit {
-  const char* file;
-  const char* pointer;
-  json value;
-};
-
-struct EditedGame {
-  const char* name;
-  std::vector<Edit> edits;
-  const char* script;
-};
 
 // Level 1 with its first zombie come.
 constexpr const char* kLevelWithAZombie = R"scn(profile fresh
@@ -79,13 +68,9 @@ expect field Zombie(Clone):Animator normalizedTime > 0.45
 expect field Zombie(Clone):Animator normalizedTime < 0.55
 )scn"},
   };
-  for (const EditedGame& g : games) {
-    SCOPED_TRACE(g.name);
-    const AssetCopy assets(g.name);
-    for (const Edit& e : g.edits) assets.set(e.file, e.pointer, e.value);
-    const Outcome edited = assets.script(std::string(kLevelWithAZombie) + g.script);
-    EXPECT_EQ(edited.code, 0) << edited.output;
-    EXPECT_NE(edited.output.find(" 0 failed"), std::string::npos) << edited.output;
+  for (EditedGame g : games) {
+    g.script = kLevelWithAZombie + g.script;
+    gf::test::expectEditedGame(g);
   }
 }
 

@@ -20,21 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using gf::test::AssetCopy;
+using gf::test::EditedGame;
 using gf::test::Outcome;
 using gf::test::readText;
 using nlohmann::json;
-
-struct Edit {
-  const char* table;
-  const char* pointer;
-  json value;
-};
-
-struct EditedGame {
-  const char* name;
-  std::vector<Edit> edits;
-  const char* script;
-};
 
 TEST(EditedTables, EachTableFileChangesTheGame) {
   const EditedGame games[] = {
@@ -89,13 +78,7 @@ load Play
 expect field EnemySpawner.instance EnemyCounter == 2
 )"},
   };
-  for (const EditedGame& g : games) {
-    const AssetCopy assets(g.name);
-    for (const Edit& e : g.edits) assets.set(e.table, e.pointer, e.value);
-    const Outcome edited = assets.script(g.script);
-    EXPECT_EQ(edited.code, 0) << g.name << ":\n" << edited.output;
-    EXPECT_NE(edited.output.find(" 0 failed"), std::string::npos) << g.name << ":\n" << edited.output;
-  }
+  for (const EditedGame& g : games) gf::test::expectEditedGame(g);
 }
 
 struct Fault {
