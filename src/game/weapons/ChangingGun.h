@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace gf {
+class Animator;
+}
+
+namespace gf::game {
+
+class CountAmmo;
+class Health;
+class PlayerBehaviorControl;
+class PlayerBehaviorListener;
+
+// The player's animated weapon switch: the weapon in hand plays its Hide
+// behaviour, and at 80 % of it the weapons swap and the new one plays Get.
+class ChangingGun : public gf::Component {
+  GF_COMPONENT(ChangingGun, gf::Component)
+ public:
+  // One weapon the player can switch to.
+  struct BlockAnimation {
+    std::string animationName;
+    bool currentAnimator = false;
+    gf::Ref<gf::Animator> animatorObject;
+    std::string buttonName;
+    gf::ObjRef gameObjForAnimator;
+    gf::Ref<PlayerBehaviorControl> scriptAnimators;
+
+    void ResetAllValues();
+    void CopyValues(const BlockAnimation& objValues);
+    static void reflect(gf::RecordBuilder<BlockAnimation>& b);
+  };
+
+  std::vector<BlockAnimation> EntAnimList = std::vector<BlockAnimation>(10);
+  BlockAnimation CurrentAnimator;
+  BlockAnimation NextAnimator;
+  bool changeAnimation = false;
+  gf::Ref<CountAmmo> counterAmmo;
+  // Button names a request is refused for this level: the guns of shop
+  // slots the player has not bought. Filled by the HUD gun panel.
+  std::set<std::string> lockedButtonNames;
+
+  void ChangeGunManually(std::string GunIndex);
+
+  void start() override;
+  void update() override;
+
+  static void reflect(gf::ClassBuilder<ChangingGun>& c);
+
+ private:
+  bool GetAnimatorByButtonName(const std::string& b);
+  void ListenerAnimations();
+
+  gf::Ref<Health> playerHealth;
+};
+
+}  // namespace gf::game
