@@ -1,7 +1,7 @@
 #include "game/player/PlayerBehaviorControl.h"
 
 #include "game/player/PlayerBehaviorListener.h"
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 

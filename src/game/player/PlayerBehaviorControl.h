@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/BehaviorList.h"
+#include "game/common/BehaviorList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "game/player/PlayerBehaviorListener.h"
 
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 
 namespace gf::game {
 

@@ -1,6 +1,6 @@
 #include "game/weapons/CountAmmo.h"
 
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemControlBase.h"
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"

@@ -1,7 +1,7 @@
 #include "game/weapons/CountAmmo.h"
 
 #include "WeaponWorld.h"
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 #include "platform/ui/Text.h"
 
 namespace gf::game {

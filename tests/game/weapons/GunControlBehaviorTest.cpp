@@ -3,7 +3,7 @@
 #include "WeaponWorld.h"
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemControlBase.h"
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioService.h"

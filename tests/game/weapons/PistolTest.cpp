@@ -6,7 +6,7 @@
 #include "game/enemies/HealthManager.h"
 #include "game/weapons/GunControlBehavior.h"
 #include "game/weapons/GunControlSystem.h"
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioService.h"

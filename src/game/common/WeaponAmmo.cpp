@@ -1,4 +1,4 @@
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 
 #include "game/enemies/SaturatedInt.h"
 

@@ -1,4 +1,4 @@
-#include "game/player/BehaviorList.h"
+#include "game/common/BehaviorList.h"
 
 namespace gf::game {
 

@@ -1,6 +1,6 @@
-#include "game/weapons/WeaponAmmo.h"
+#include "game/common/WeaponAmmo.h"
 
-#include "WeaponWorld.h"
+#include "../weapons/WeaponWorld.h"
 
 #include <limits>
 
