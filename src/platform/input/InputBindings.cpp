@@ -98,12 +98,16 @@ InputBindings InputBindings::defaults() {
   k["Day"] = {"F6"};
   k["Night"] = {"F7"};
   k["SpotOn"] = {"L", "Gamepad dpright"};
-  for (int i = 1; i <= 10; ++i) {
-    const std::string key = std::to_string(i % 10);
-    k[key] = {key};
-    k["Weapon" + std::to_string(i)] = {key};
-  }
-  b.back = {"Escape", "AC Back", "Gamepad back"};
+  k["Bomb"] = {"B", "Gamepad dpleft"};
+  k["Knife"] = {"V", "Gamepad rightstick"};
+  // The weapon keys. The level's weapons answer to the shop slot's digit
+  // ("0" the pistol ... "4", and "6" for slot 5, since "5" is the grenade
+  // hands, taken with the grenade key); the keys along the top row are
+  // numbered from 1 as players expect.
+  for (const auto& [key, weapon] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"1", "0"}, {"2", "1"}, {"3", "2"}, {"4", "3"}, {"5", "4"}, {"6", "6"}, {"7", "7"}})
+    k[weapon] = {key};
+  b.back = {"Escape", "AC Back", "Gamepad back", "Gamepad start"};
 
   // SDL's stick y grows downwards; ours grows up.
   b.axes["Movement"] = {{digital("A", -1), digital("D", 1), digital("Gamepad leftx", 1)},

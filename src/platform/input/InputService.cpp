@@ -69,6 +69,10 @@ void InputService::release(const std::string& name) {
   holdButton(name, kScript, false);
 }
 
+void InputService::holdFor(const std::string& name, const std::string& holder, bool down) {
+  holdButton(name, holder, down);
+}
+
 void InputService::setAxis(const std::string& name, float x, float y) {
   axes_[name].script = {x, y};
 }

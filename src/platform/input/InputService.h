@@ -61,6 +61,9 @@ class InputService : public Service {
   void press(const std::string& name);
   void hold(const std::string& name);
   void release(const std::string& name);
+  // Holds or lets go of a virtual button on behalf of `holder` (an on-screen
+  // control, a finger): the button stays held while any holder holds it.
+  void holdFor(const std::string& name, const std::string& holder, bool down);
   // A joystick gets both axes; a plain axis takes x. Stays until set again.
   void setAxis(const std::string& name, float x, float y);
   // The back key, once (press("Back")).

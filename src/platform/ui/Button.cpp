@@ -65,7 +65,8 @@ void Button::reflect(ClassBuilder<Button>& c) {
       .field("normalColor", &Button::normalColor)
       .field("pressedColor", &Button::pressedColor)
       .field("disabledColor", &Button::disabledColor)
-      .field("onClick", &Button::onClickCalls);
+      .field("onClick", &Button::onClickCalls)
+      .field("holdsButton", &Button::holdsButton);
 }
 
 }  // namespace gf

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,10 @@ class Button : public Component {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   std::vector<PersistentCall> onClickCalls;
+  // When set, the button is a hold control (a fire trigger, a jump key on a
+  // touch screen): a pointer on it holds this virtual button until it lifts,
+  // and it never clicks.
+  std::string holdsButton;
 
   ListenerId addListener(std::function<void()> listener);
   void removeListener(ListenerId id);

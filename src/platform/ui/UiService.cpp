@@ -137,6 +137,11 @@ Button* UiService::buttonAt(glm::vec2 screenPoint) const {
 
 bool UiService::click(Button& button, std::string& why) {
   if (!button.canClick(why)) return false;
+  // A tap on a hold control is one press of its virtual button.
+  if (!button.holdsButton.empty()) {
+    if (auto* input = world().service<InputService>()) input->press(button.holdsButton);
+    return true;
+  }
   button.invokeClick();
   return true;
 }
@@ -159,6 +164,12 @@ void UiService::dragSlider(Slider& slider, glm::vec2 point) {
   slider.setNormalizedValue((point.x - r.min.x) / r.size().x);
 }
 
+namespace {
+std::string pointerHolder(int id) {
+  return "pointer " + std::to_string(id);
+}
+}  // namespace
+
 void UiService::handlePointers(InputService& input) {
   for (const PointerEvent& e : input.pointerEvents()) {
     if (!e.claimedByUi) continue;
@@ -169,6 +180,10 @@ void UiService::handlePointers(InputService& input) {
           if (Button* b = buttonAt(e.position)) {
             p.button = b;
             b->setPressed(true);
+            if (!b->holdsButton.empty()) {
+              p.held = b->holdsButton;
+              input.holdFor(p.held, pointerHolder(e.id), true);
+            }
           } else if (Slider* s = hit->getComponentInParent<Slider>()) {
             p.slider = s;
             dragSlider(*s, e.position);
@@ -186,6 +201,11 @@ void UiService::handlePointers(InputService& input) {
         if (it == presses_.end()) break;
         const Press p = it->second;
         presses_.erase(it);
+        if (!p.held.empty()) {
+          input.holdFor(p.held, pointerHolder(e.id), false);
+          if (Button* b = p.button.get()) b->setPressed(false);
+          break;
+        }
         if (Button* b = p.button.get()) {
           b->setPressed(false);
           // A press that slides off its button and is let go elsewhere is no click.

@@ -106,6 +106,7 @@ class UiService : public Service {
   struct Press {
     Ref<Button> button;
     Ref<Slider> slider;
+    std::string held;  // the virtual button a hold control holds for this pointer
   };
 
   bool catchesPointers(const GameObject& g) const;

@@ -51,12 +51,20 @@ TEST(InputBindings, DefaultsCoverTheGamesNames) {
                                          {"H", "FirstAid"},
                                          {"Q", "SwitchWeapon"},
                                          {"Mouse Wheel", "SwitchWeapon"},
-                                         {"1", "1"},
-                                         {"1", "Weapon1"},
-                                         {"0", "0"},
-                                         {"0", "Weapon10"}}) {
+                                         {"B", "Bomb"},
+                                         {"V", "Knife"},
+                                         {"1", "0"},
+                                         {"5", "4"},
+                                         {"6", "6"},
+                                         {"7", "7"}}) {
     const auto names = b.buttonsFor(c.input);
     EXPECT_NE(std::find(names.begin(), names.end(), c.button), names.end()) << c.input << " -> " << c.button;
+  }
+  // The grenade hands answer to "5", but only through the grenade key, which
+  // remembers the gun to go back to.
+  for (const char* key : {"1", "2", "3", "4", "5", "6", "7"}) {
+    const auto names = b.buttonsFor(key);
+    EXPECT_EQ(std::find(names.begin(), names.end(), "5"), names.end()) << key;
   }
   EXPECT_TRUE(b.isBack("Escape"));
   for (const char* axis :

@@ -33,7 +33,7 @@ TEST_F(SdlInputDeviceTest, KeysArriveByTheirSdlNames) {
   frame();
   EXPECT_FLOAT_EQ(input.joystick("Movement").y, 1);
   EXPECT_TRUE(input.getButtonDown("Run"));
-  EXPECT_TRUE(input.getButtonDown("3"));
+  EXPECT_TRUE(input.getButtonDown("2"));  // key 3 is the third weapon, slot 2
   // Auto-repeat is not a new press.
   device.handle(key(SDLK_w, true, true));
   device.handle(key(SDLK_w, false));

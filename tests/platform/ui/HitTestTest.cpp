@@ -92,6 +92,37 @@ TEST_F(HitTest, TapClicksTheButtonUnderTheFingerOnly) {
   EXPECT_EQ(clicksB, 0);
 }
 
+// A fire trigger on a touch screen: two fingers may hold it, it stays held
+// until the last lifts, and it never clicks.
+TEST_F(HitTest, HoldControlHoldsItsVirtualButtonWhileAFingerIsOnIt) {
+  GameObject& c = canvas("C");
+  Button& fire = button(c, "Fire", {0, 0}, {100, 100});
+  fire.holdsButton = "Fire";
+  int clicks = 0;
+  fire.addListener([&] { ++clicks; });
+  input.pointerDown(1, {50, 50}, true);
+  frame();  // the UI takes the finger after the frame's buttons are latched
+  frame();
+  EXPECT_TRUE(input.getButtonDown("Fire"));
+  input.pointerDown(2, {60, 60}, true);
+  input.pointerUp(1, {50, 50}, true);
+  frame();
+  EXPECT_TRUE(input.getButton("Fire"));
+  input.pointerUp(2, {60, 60}, true);
+  frame();
+  frame();
+  EXPECT_FALSE(input.getButton("Fire"));
+  EXPECT_EQ(clicks, 0);
+  // A checked click (a script's tap) is one press.
+  std::string why;
+  EXPECT_TRUE(ui.click(fire, why));
+  frame();
+  EXPECT_TRUE(input.getButtonDown("Fire"));
+  frame();
+  EXPECT_FALSE(input.getButton("Fire"));
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(HitTest, BlockingImageOverAButtonSwallowsTheTap) {
   GameObject& c = canvas("C");
   Button& b = button(c, "B", {0, 0}, {100, 100});
