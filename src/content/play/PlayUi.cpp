@@ -14,6 +14,7 @@
 #include "game/flow/WinLostPopup.h"
 #include "game/tables/GameTables.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/core/PrefabLibrary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -226,6 +227,9 @@ PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller
   hud.setActive(false);
   statusArea(world, hud);
   healthBar(world, hud);
+  // The fighting controls: crosshair, touch buttons, ammunition, the two
+  // small shops. Laid out in their prefab; the scene binds them.
+  roots.combatHud = gf::PrefabLibrary::spawn(world, "CombatHud", &hud);
   countdown(world, hud);
   controller.TargetText = &label(world, hud, "TargetText", {0.5f, 1}, {0, -30}, {360, 40}, "Target: ", 28);
   controller.PlayTime_Level_Text =

@@ -13,7 +13,8 @@ namespace gf::content::play {
 
 struct PlayUiRoots {
   gf::GameObject* lobbyUI = nullptr;
-  gf::GameObject* inGameUI = nullptr;  // hidden until the level starts
+  gf::GameObject* inGameUI = nullptr;   // hidden until the level starts
+  gf::GameObject* combatHud = nullptr;  // null when its prefab is missing
 };
 
 // The gameplay scene's interface under "UI": the lobby cover, and the

@@ -1,6 +1,8 @@
 #include "game/weapons/GunControlSystem.h"
 
 #include "game/enemies/EnemyDamage.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/enemies/HealthManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -44,7 +46,9 @@ void GunControlSystem::reflect(gf::ClassBuilder<GunControlSystem>& c) {
       .field("seletedRay", &GunControlSystem::seletedRay)
       .field("listBullet", &GunControlSystem::listBullet)
       .property("startPosition", [](GunControlSystem& g) { return gf::Value{g.startPosition}; })
-      .property("endPosition", [](GunControlSystem& g) { return gf::Value{g.endPosition}; });
+      .property("endPosition", [](GunControlSystem& g) { return gf::Value{g.endPosition}; })
+      .property("hitsLanded", [](GunControlSystem& g) { return gf::Value{g.hitsLanded}; })
+      .property("killsLanded", [](GunControlSystem& g) { return gf::Value{g.killsLanded}; });
 }
 
 void GunControlSystem::reportOnce(const std::string& text) {
@@ -122,6 +126,20 @@ glm::vec3 GunControlSystem::SumTwoVectors(const glm::vec3& a, const glm::vec3& b
   return a + b;
 }
 
+namespace {
+
+// Whether the body a hit zone belongs to is dead: a spawned zombie's zone
+// refers to the body's HealthManager; a behaviour-driven enemy keeps an
+// integer EnemyHealth.
+bool bodyDead(gf::GameObject& zone) {
+  if (const auto* health = zone.getComponent<HealthManager>()) return health->IsDead();
+  if (auto* damage = zone.getComponent<EnemyDamage>())
+    if (const EnemyHealth* enemy = damage->Health.get()) return enemy->health <= 0;
+  return false;
+}
+
+}  // namespace
+
 void GunControlSystem::GunShot() {
   gf::PhysicsWorld* physics = world().service<gf::PhysicsWorld>();
   gf::GameObject* aim = transfObj.get();
@@ -144,9 +162,12 @@ void GunControlSystem::GunShot() {
         reportOnce("no ParticleHited (hit effect template); hits show no effect");
       target = targetRef.get();
       if (!target) continue;
-      if (auto* zone = target->getComponent<EnemyDamage>())
+      if (auto* zone = target->getComponent<EnemyDamage>()) {
+        const bool wasAlive = !bodyDead(*target);
         zone->SetDamage(gunDamage);
-      else
+        ++hitsLanded;
+        if (wasAlive && bodyDead(*target)) ++killsLanded;
+      } else
         gf::Log::errorf(
             "GunControlSystem: '{}' is tagged HitedEnemy but has no EnemyDamage; the hit is ignored",
             target->path());

@@ -56,6 +56,10 @@ class GunControlSystem : public gf::Component {
   gf::Ref<gf::Light> ligth;
   gf::ObjRef ParticleHited;
   std::vector<Bullet> seletedRay = std::vector<Bullet>(numberOfBullets);
+  // Rays of this gun that reached an enemy's hit zone, and those of them that
+  // killed it: the crosshair's hit marker watches them.
+  int hitsLanded = 0;
+  int killsLanded = 0;
   std::vector<Bullet> listBullet = std::vector<Bullet>(numBullet);
 
   // The lines drawn by the last frame update with `debug` set.

@@ -3,6 +3,8 @@
 #include "platform/core/Asset.h"
 #include "platform/core/Color.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +31,10 @@ class Sprite : public Asset {
   static std::shared_ptr<Sprite> make(std::string name, Color color = {}) {
     return std::make_shared<Sprite>(std::move(name), color);
   }
+  // A sprite described in place in data: {"name": "Round", "color": [1, 1,
+  // 1, 0.5], "cornerRadius": 40}; every key optional. Null and a reason
+  // when it is malformed.
+  static std::shared_ptr<Sprite> fromData(const nlohmann::ordered_json& data, std::string& error);
 };
 
 }  // namespace gf
