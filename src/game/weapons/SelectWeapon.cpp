@@ -33,8 +33,9 @@ void SelectWeapon::fixedUpdate() {
   if (iterator != static_cast<int>(playing.normalizedTime)) return;
   if (gf::AudioSource* s = sound.get())
     s->play();
-  else
+  else if (!reportedNoSound_)
     gf::Log::errorf("SelectWeapon on '{}' has no sound to play for '{}'", gameObject().path(), AnimationName);
+  reportedNoSound_ = reportedNoSound_ || !sound;
   ++iterator;
 }
 

@@ -28,6 +28,7 @@ class SelectWeapon : public gf::Component {
   gf::Ref<gf::Animator> animator;
   int iterator = 0;
   bool reportedNoAnimator_ = false;
+  bool reportedNoSound_ = false;
 };
 
 }  // namespace gf::game
