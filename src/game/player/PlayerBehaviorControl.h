@@ -4,12 +4,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 namespace gf {
 class Animator;
-}
+struct AnimatorStateInfo;
+}  // namespace gf
 
 namespace gf::game {
 
@@ -53,12 +55,20 @@ class PlayerBehaviorControl : public gf::Component {
   static void reflect(gf::ClassBuilder<PlayerBehaviorControl>& c);
 
  private:
-  const structTrigger& currentRow() const;
-  const structTrigger& nextRow() const;
+  // Copies: applying a row runs engine code, which must not pull the table
+  // from under the caller.
+  structTrigger currentRow() const;
+  structTrigger nextRow() const;
+  // The blocking window over the playing state; true when a change may go
+  // through this frame. Sets `matched` when the state is a blocked one.
+  bool changeAllowed(const gf::AnimatorStateInfo& playing, bool& matched);
+  void applyRow(const structTrigger& cur, const structTrigger& next);
   void stopRules();
+  void reportOnce(const std::string& text);
 
   std::string NameAnimationBlocking;
   bool ChangeBehaviorBlock = false;
+  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

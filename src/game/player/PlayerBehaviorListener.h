@@ -4,6 +4,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <set>
+#include <string>
+
 namespace gf {
 class FirstPersonController;
 }
@@ -47,13 +50,26 @@ class PlayerBehaviorListener : public gf::Component {
   static void reflect(gf::ClassBuilder<PlayerBehaviorListener>& c);
 
  private:
+  // What the fire rules read of the gun in hand.
+  struct AmmoView {
+    bool unlimited;
+    int bullets;
+    int magazines;
+  };
+
   void classifyMovement();
   bool aiming() const;
+  // Ticks a Hide or Get behaviour; true while one is running.
+  bool holdSwitchBehavior(float step);
+  bool readAmmo(AmmoView& out);
+  bool decideFireClick(const AmmoView& a, bool aim);
+  void reportOnce(const std::string& text);
 
   gf::Ref<gf::FirstPersonController> rgdbFPC;
   gf::Ref<Health> playerHealth;
   gf::Ref<HealthManager> playerHealthManager_;
   float Timer = 0;
+  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

@@ -14,8 +14,8 @@ ActiveGunChanged& link() {
 
 }  // namespace
 
-void setActiveGunLink(ActiveGunChanged l) {
-  link() = std::move(l);
+ActiveGunChanged setActiveGunLink(ActiveGunChanged l) {
+  return std::exchange(link(), std::move(l));
 }
 
 void tellActiveGun(gf::World& world, GunControlBehavior* gun) {
@@ -24,7 +24,8 @@ void tellActiveGun(gf::World& world, GunControlBehavior* gun) {
     return;
   }
   static bool reported = false;
-  if (!reported) gf::Log::error("no HUD gun panel link was filled in; the gun buttons keep acting on the old gun");
+  if (!reported)
+    gf::Log::error("no HUD gun panel link was filled in; the gun buttons keep acting on the old gun");
   reported = true;
 }
 

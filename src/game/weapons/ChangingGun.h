@@ -56,8 +56,21 @@ class ChangingGun : public gf::Component {
  private:
   bool GetAnimatorByButtonName(const std::string& b);
   void ListenerAnimations();
+  // The entry marked as in hand, or, when none is, the first whose weapon
+  // is shown; null when there is neither.
+  const BlockAnimation* startEntry();
+  bool playerAlive();
+  void pollDigitButtons();
+  void showAmmoOf(const BlockAnimation& entry);
+  // The listener the behaviours of a switch go to: the one of the weapon in
+  // hand, else the player's own.
+  PlayerBehaviorListener* listener() const;
+  void swapWeapons();
+  void reportOnce(const std::string& text);
 
   gf::Ref<Health> playerHealth;
+  gf::Ref<PlayerBehaviorListener> playerListener_;
+  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game
