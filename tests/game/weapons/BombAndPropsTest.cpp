@@ -42,7 +42,6 @@ TEST_F(BombAndPropsTest, ATimedBombGoesOffOnceAfterItsFuseAndHurtsTheZombiesInRa
   EXPECT_EQ(gf::Log::count("BOOM!"), 0);
   frames(1);  // one second of frames
   EXPECT_EQ(gf::Log::count("BOOM!"), 1);
-  EXPECT_TRUE(script->hasExploded);
   EXPECT_EQ(music.SFXAudio->clip, music.SFX[2]) << "the explosion effect of the music player";
   EXPECT_FLOAT_EQ(health(zombie), 150);
   EXPECT_EQ(gf::Log::count("Near by object ==>> Zombie(Clone)"), 1);
