@@ -447,6 +447,33 @@ struct Loader {
   }
 };
 
+// A reference path: the object's path and the component type it names.
+// "Muzzle/Flash:Light" names the Light of that object, which a field that
+// takes any component needs (its type alone would name the Transform);
+// without ":Type" the field's own type is meant.
+struct RefTarget {
+  std::string object;
+  const TypeInfo* component = nullptr;  // null: the object itself
+};
+
+bool refTarget(const std::string& path, const FieldType& t, RefTarget& out, std::string& why) {
+  out.component = t.refComponent();
+  const size_t colon = path.rfind(':');
+  if (colon == std::string::npos) {
+    out.object = path;
+    return true;
+  }
+  out.object = path.substr(0, colon);
+  const std::string typeName = path.substr(colon + 1);
+  if (!out.component) return why = "'" + path + "' names a component; this field holds an object", false;
+  const TypeInfo* named = TypeRegistry::find(typeName);
+  if (!named) return why = "no component type named '" + typeName + "'", false;
+  if (!named->isA(*out.component))
+    return why = typeName + " is not a " + out.component->name + ", which this field holds", false;
+  out.component = named;
+  return true;
+}
+
 // The node at `path` below `scope` ("" is `scope` itself).
 const json* nodeAt(const json& scope, const std::string& path) {
   const json* node = &scope;
@@ -482,10 +509,12 @@ bool checkLinks(const json& node, const json& scope, const std::string& ptr, Fau
   const json& here = node.contains(kScopeKey) ? node : scope;
   Linker link;
   link.ref = [&here](const std::string& path, const FieldType& t, Value&, std::string& why) {
-    const json* target = nodeAt(here, path);
-    if (!target) return why = "no object '" + path + "' in this prefab", false;
-    if (const TypeInfo* want = t.refComponent(); want && !nodeHas(*target, *want))
-      return why = "object '" + path + "' has no " + want->name, false;
+    RefTarget ref;
+    if (!refTarget(path, t, ref, why)) return false;
+    const json* target = nodeAt(here, ref.object);
+    if (!target) return why = "no object '" + ref.object + "' in this prefab", false;
+    if (ref.component && !nodeHas(*target, *ref.component))
+      return why = "object '" + ref.object + "' has no " + ref.component->name, false;
     return true;
   };
   link.prefabRef = [](const std::string& name, const FieldType& t, Value&, std::string& why) {
@@ -567,9 +596,9 @@ GameObject& buildNode(World& world, const json& node, GameObject* parent, GameOb
   return g;
 }
 
-Handle componentOrObject(GameObject& target, const FieldType& t) {
-  if (const TypeInfo* want = t.refComponent()) {
-    Component* c = target.getComponent(*want);
+Handle componentOrObject(GameObject& target, const TypeInfo* component) {
+  if (component) {
+    Component* c = target.getComponent(*component);
     return c ? c->handle() : Handle{};
   }
   return target.handle();
@@ -691,15 +720,17 @@ GameObject* PrefabLibrary::buildTemplate(World& world, const std::string& name, 
     Linker link;
     link.building = true;
     link.ref = [&p](const std::string& path, const FieldType& t, Value& out, std::string& why) {
-      GameObject* target = path.empty() || path == "." ? p.scope : p.scope->find(path);
-      if (!target) return why = "no object '" + path + "'", false;
-      out = RefValue{componentOrObject(*target, t)};
+      RefTarget ref;
+      if (!refTarget(path, t, ref, why)) return false;
+      GameObject* target = ref.object.empty() || ref.object == "." ? p.scope : p.scope->find(ref.object);
+      if (!target) return why = "no object '" + ref.object + "'", false;
+      out = RefValue{componentOrObject(*target, ref.component)};
       return true;
     };
     link.prefabRef = [&world](const std::string& other, const FieldType& t, Value& out, std::string& why) {
       GameObject* target = sceneTemplate(world, other);
       if (!target) return why = "no prefab '" + other + "'", false;
-      out = RefValue{componentOrObject(*target, t)};
+      out = RefValue{componentOrObject(*target, t.refComponent())};
       return true;
     };
     Fault fault;

@@ -35,9 +35,11 @@ class World;
 // angles in degrees for rotations, [r, g, b(, a)] colours, enumerations by
 // name, lists as arrays and records as objects. A reference to an object of
 // the same prefab is its path from the prefab's root ("" is the root itself,
-// "Muzzle/Flash" a descendant); {"prefab": "BulletHit"} is the scene's own
-// copy of another prefab; null clears. An asset is its name ("zombie.strike")
-// or, for kinds that allow it, a description ({"box": [0.1, 0.1, 0.2]}).
+// "Muzzle/Flash" a descendant), ending in ":Type" where a field that takes any
+// component means one of that object's ("Sound:AudioSource"); {"prefab":
+// "BulletHit"} is the scene's own copy of another prefab; null clears. An
+// asset is its name ("zombie.strike") or, for kinds that allow it, a
+// description ({"box": [0.1, 0.1, 0.2]}).
 //
 // A variant overrides its base: fields of a component it names replace the
 // base's, "Type": null removes a component, children merge by name and new

@@ -39,6 +39,7 @@ class Part : public gf::Component {
   std::vector<Step> steps;
   gf::ObjRef target;
   gf::Ref<Part> other;
+  gf::Ref<gf::Component> any;
   static void reflect(gf::ClassBuilder<Part>& c) {
     c.field("count", &Part::count)
         .field("weight", &Part::weight)
@@ -48,6 +49,7 @@ class Part : public gf::Component {
         .field("steps", &Part::steps)
         .field("target", &Part::target)
         .field("other", &Part::other)
+        .field("any", &Part::any)
         .property(
             "doubled", [](Part& p) { return gf::Value{p.count * 2}; },
             [](Part& p, const gf::Value& v) { return false; });
@@ -94,7 +96,7 @@ constexpr const char* kBody = R"({
   "components": {
     "Part": {"count": 3, "offset": [1, 2, 3], "tint": [0.5, 0.25, 0], "mood": "Angry", "target": "Arm/Hand",
              "other": "Arm", "steps": [{"name": "swing", "at": 0.5, "where": "Arm"}]},
-    "Part#spare": {"weight": 2}
+    "Part#spare": {"weight": 2, "any": "Arm:Part"}
   },
   "children": [
     {"name": "Arm", "position": [0.5, 1, 0], "rotation": [0, 90, 0],
@@ -123,6 +125,7 @@ TEST_F(PrefabLibraryTest, ATemplateCarriesEveryValueReferenceAndObjectOfItsFile)
   ASSERT_EQ(p.steps.size(), 1u);
   EXPECT_EQ(p.steps[0].where.get(), arm);
   EXPECT_FLOAT_EQ(parts[1]->weight, 2);
+  EXPECT_EQ(parts[1]->any.get(), arm->getComponent<Part>()) << "\":Part\" picks the component";
   EXPECT_EQ(arm->getComponent<Part>()->other.get(), parts[0]) << "\"\" is the prefab's root";
   EXPECT_FLOAT_EQ(arm->transform().localEulerAngles().y, 90);
   EXPECT_FALSE(body->find("Arm/Hand")->activeSelf());
@@ -219,6 +222,15 @@ TEST_F(PrefabLibraryTest, AFaultyPrefabIsRefusedWholeWithItsFilePlaceAndReason) 
       {"reference without the component",
        {{"A", R"({"format": 1, "components": {"Part": {"other": "B"}}, "children": [{"name": "B"}]})"}},
        "A.json: /components/Part/other: object 'B' has no Part"},
+      {"component of an unknown type",
+       {{"A", R"({"format": 1, "components": {"Part": {"any": ":Bolt"}}})"}},
+       "A.json: /components/Part/any: no component type named 'Bolt'"},
+      {"component of another type",
+       {{"A", R"({"format": 1, "components": {"Part": {"other": ":Transform"}}})"}},
+       "A.json: /components/Part/other: Transform is not a Part, which this field holds"},
+      {"component for an object field",
+       {{"A", R"({"format": 1, "components": {"Part": {"target": ":Part"}}})"}},
+       "A.json: /components/Part/target: ':Part' names a component; this field holds an object"},
       {"unknown prefab",
        {{"A", R"({"format": 1, "components": {"Part": {"target": {"prefab": "Z"}}}})"}},
        "A.json: /components/Part/target: no usable prefab named 'Z'"},
