@@ -60,16 +60,23 @@ gf::GameObject& panel(gf::World& world, gf::GameObject& parent, const std::strin
   return g;
 }
 
+// A button whose calls are bound later.
+gf::Button& plainButton(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                        glm::vec2 offset, const std::string& caption) {
+  gf::GameObject& g = element(world, parent, name, anchor, offset, {180, 56});
+  g.addComponent<gf::Image>()->color = kButton;
+  auto* b = g.addComponent<gf::Button>();
+  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, {180, 56}, caption, 22).raycastTarget = false;
+  return *b;
+}
+
 // A button that calls `method` of `target` (with `argument` when given).
 gf::Button& button(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                    glm::vec2 offset, const std::string& caption, gf::Component& target,
                    const std::string& method, gf::Value argument = {}) {
-  gf::GameObject& g = element(world, parent, name, anchor, offset, {180, 56});
-  g.addComponent<gf::Image>()->color = kButton;
-  auto* b = g.addComponent<gf::Button>();
-  b->onClickCalls.push_back(gf::PersistentCall{&target, method, std::move(argument), {}});
-  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, {180, 56}, caption, 22).raycastTarget = false;
-  return *b;
+  gf::Button& b = plainButton(world, parent, name, anchor, offset, caption);
+  b.onClickCalls.push_back(gf::PersistentCall{&target, method, std::move(argument), {}});
+  return b;
 }
 
 void statusArea(gf::World& world, gf::GameObject& hud) {
@@ -154,7 +161,7 @@ gf::GameObject& hiddenPanel(gf::World& world, gf::GameObject& parent, const std:
   return p;
 }
 
-void resultPopup(gf::World& world, gf::GameObject& hud) {
+WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud) {
   gf::GameObject& host = stretched(world, hud, "ResultPopup");
   auto* popup = host.addComponent<WinLostPopup>();
 
@@ -194,7 +201,14 @@ void resultPopup(gf::World& world, gf::GameObject& hud) {
                              "OnClk_Sound_Music_Options", gf::Value{std::string("M")});
   gf::Button& sound = button(world, pause, "Sound", {0.5f, 0.5f}, {100, -10}, "SOUND", *popup,
                              "OnClk_Sound_Music_Options", gf::Value{std::string("S")});
-  button(world, pause, "Home", {0.5f, 0}, {0, 50}, "HOME", *popup, "HomeClick");
+  // Resume and home belong to the HUD controller, which owns the pause;
+  // the scene binds them with the rest of the combat HUD.
+  plainButton(world, pause, "Resume", {0.5f, 0}, {-100, 50}, "RESUME");
+  plainButton(world, pause, "Home", {0.5f, 0}, {100, 50}, "HOME");
+  label(world, pause, "CoinsCaption", {0.5f, 1}, {-40, -125}, {200, 30}, "Coins:", 22, gf::TextAnchor::MiddleRight)
+      .color = kCaption;
+  label(world, pause, "Coins", {0.5f, 1}, {70, -125}, {200, 30}, "0", 22, gf::TextAnchor::MiddleLeft).color = {
+      1, 0.82f, 0.2f, 1};
   auto mark = [&](gf::Button& b, const char* name) {
     gf::GameObject& m = element(world, b.gameObject(), name, {0, 1}, {20, -20}, {24, 24});
     auto* img = m.addComponent<gf::Image>();
@@ -205,6 +219,7 @@ void resultPopup(gf::World& world, gf::GameObject& hud) {
   popup->M_off = mark(music, "M_off");
   popup->S_off = mark(sound, "S_off");
   popup->pausePopup = &pause;
+  return *popup;
 }
 
 }  // namespace
@@ -235,7 +250,7 @@ PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller
   controller.PlayTime_Level_Text =
       &label(world, hud, "LevelLabel", {0.5f, 1}, {0, -66}, {360, 32}, "Level : ", 22);
   completionPanels(world, hud, controller);
-  resultPopup(world, hud);
+  roots.popup = &resultPopup(world, hud);
   roots.inGameUI = &hud;
   return roots;
 }

@@ -7,7 +7,8 @@ class World;
 
 namespace gf::game {
 class Level_Controller;
-}
+class WinLostPopup;
+}  // namespace gf::game
 
 namespace gf::content::play {
 
@@ -15,6 +16,7 @@ struct PlayUiRoots {
   gf::GameObject* lobbyUI = nullptr;
   gf::GameObject* inGameUI = nullptr;   // hidden until the level starts
   gf::GameObject* combatHud = nullptr;  // null when its prefab is missing
+  gf::game::WinLostPopup* popup = nullptr;
 };
 
 // The gameplay scene's interface under "UI": the lobby cover, and the

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace gf {
+class GameObject;
+}  // namespace gf
+
+namespace gf::game {
+class WinLostPopup;
+}
+
+namespace gf::content::play {
+
+// Binds the combat HUD (the "CombatHud" prefab under "UI/InGameUI") to the
+// player's gun panel and weapon switcher on the player's scene template, and
+// its shop and pause buttons to the HUD controller. Every control reaches
+// exactly one operation; keys and gamepad reach the same ones through the
+// HUD's combat input. A missing piece is logged and its binding skipped.
+void wireCombatHud(gf::GameObject& playerTemplate, gf::GameObject& combatHud, gf::game::WinLostPopup& popup);
+
+}  // namespace gf::content::play
