@@ -63,7 +63,7 @@ TEST(PoseTable, StateNamesResolveByFullNameShortNameAliasThenFallback) {
 TEST(PoseTable, WithoutFallbackAnUnknownStateHasNoClip) {
   ModelDef m;
   m.addPart({"root", -1, {}, nullptr, nullptr});
-  m.setClip("Idle", {{PoseKey{0, {}, {}}}, true});
+  m.setClip("Idle", {{PoseKey{0, {}, {}, {}}}, true});
   EXPECT_EQ(m.findClip("Run"), nullptr);
   EXPECT_EQ(m.sample(nullptr, 0.3f).rotations.size(), 1u);  // rest pose
 }
@@ -105,6 +105,32 @@ TEST(PoseTable, PartMatricesChainThroughParents) {
   EXPECT_NEAR(std::abs(forearm.y), 0, 1e-5f);
 }
 
+TEST(PoseTable, MovedPartsSlideOffTheirJointAndCarryTheirChildren) {
+  std::string error;
+  // A magazine under a gun, with a cartridge on top of it; the reload drops
+  // the magazine 0.2 m and brings it back.
+  auto m = ModelDef::parse(R"({
+    "parts": [{"name": "gun"}, {"name": "mag", "parent": "gun", "joint": [0, -0.1, 0]},
+              {"name": "round", "parent": "mag", "joint": [0, 0.05, 0]}],
+    "clips": {"Reload": {"loop": false, "keys": [{"t": 0}, {"t": 0.5, "moves": {"mag": [0, -0.2, 0]}},
+                                                 {"t": 1}]}}})",
+                           error);
+  ASSERT_TRUE(m) << error;
+  const PoseClip* reload = m->findClip("Reload");
+  struct Case {
+    float t;
+    float magY;
+  };
+  const Case cases[] = {{0, -0.1f}, {0.25f, -0.2f}, {0.5f, -0.3f}, {1, -0.1f}};
+  std::vector<glm::mat4> mats;
+  for (const Case& c : cases) {
+    m->partMatrices(m->sample(reload, c.t), mats);
+    EXPECT_NEAR(mats[1][3].y, c.magY, 1e-5f) << "t=" << c.t;
+    EXPECT_NEAR(mats[2][3].y, c.magY + 0.05f, 1e-5f) << "the round rides on the magazine, t=" << c.t;
+    EXPECT_NEAR(mats[0][3].y, 0, 1e-6f) << "the gun stays, t=" << c.t;
+  }
+}
+
 TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
   struct Case {
     const char* json;
@@ -121,6 +147,9 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
        "unknown joint b"},
       {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"joints": {"a": [0, 0]}}]}}})", "degrees"},
       {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": []}}})", "no keys"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"moves": {"b": [0, 0, 0]}}]}}})",
+       "unknown moved part b"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"moves": {"a": "up"}}]}}})", "metres"},
       {R"({"parts": [{"name": "a"}], "aliases": {"Run": "Walk"}})", "alias Run"},
       {R"({"parts": [{"name": "a"}], "fallback": "Idle"})", "fallback"},
   };
