@@ -16,9 +16,13 @@ ModelRenderer* ModelAttachment::findModel() const {
   return nullptr;
 }
 
-void ModelAttachment::start() { follow(); }
+void ModelAttachment::start() {
+  follow();
+}
 
-void ModelAttachment::lateUpdate() { follow(); }
+void ModelAttachment::lateUpdate() {
+  follow();
+}
 
 void ModelAttachment::follow() {
   ModelRenderer* renderer = findModel();

@@ -366,7 +366,7 @@ LibraryState& library() {
 
 // A model file may start from another ("extends": "fp_arms"): it inherits the
 // base's parts, materials, clips and aliases, adds its own parts after the
-// base's and replaces clips, materials and aliases of the same name.
+// base's and replaces parts, clips, materials and aliases of the same name.
 bool readModelJson(const std::string& dir, const std::string& name, int depth, json& out,
                    std::string& error) {
   if (depth > 4) {
@@ -408,7 +408,19 @@ bool readModelJson(const std::string& dir, const std::string& name, int depth, j
       error = path + ": \"parts\" must be an array";
       return false;
     }
-    for (const json& p : doc["parts"]) base["parts"].push_back(p);
+    for (const json& p : doc["parts"]) {
+      // A part of the base's name is the base's part re-placed (a long gun's
+      // left hand under its fore-end): it keeps its place, so parts hung on
+      // it stay after it.
+      auto same = std::find_if(base["parts"].begin(), base["parts"].end(), [&](const json& q) {
+        return q.is_object() && p.is_object() &&
+               q.value("name", std::string()) == p.value("name", std::string("?"));
+      });
+      if (same != base["parts"].end())
+        *same = p;
+      else
+        base["parts"].push_back(p);
+    }
   }
   for (const char* key : {"name", "fallback"})
     if (doc.contains(key)) base[key] = doc[key];

@@ -186,6 +186,26 @@ TEST(ModelLibrary, ShippedModelsLoadWithTheStatesTheGameUses) {
   }
 }
 
+TEST(ModelLibrary, AVariantRePlacesABasePartOfTheSameNameWhereItWas) {
+  const auto dir = std::filesystem::temp_directory_path() / "gf_model_variant_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "arms.json")
+      << R"({"parts": [{"name": "gun"}, {"name": "hand", "parent": "gun", "joint": [0, 0, 0.1]},
+      {"name": "finger", "parent": "hand", "joint": [0, 0, 0.02]}]})";
+  std::ofstream(dir / "rifle.json") << R"({"extends": "arms",
+      "parts": [{"name": "hand", "parent": "gun", "joint": [0, 0, 0.3]}, {"name": "barrel", "parent": "gun"}]})";
+  ModelLibrary::setDirectory(dir.string());
+  auto rifle = ModelLibrary::get("rifle");
+  ModelLibrary::setDirectory((assetRoot() / "render" / "models").string());
+  ASSERT_TRUE(rifle);
+  ASSERT_EQ(rifle->parts.size(), 4u);
+  EXPECT_EQ(rifle->partIndex("hand"), 1);
+  EXPECT_EQ(rifle->parts[1].joint.z, 0.3f);
+  EXPECT_EQ(rifle->parts[static_cast<size_t>(rifle->partIndex("finger"))].parent, 1);
+  EXPECT_EQ(rifle->partIndex("barrel"), 3);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ModelLibrary, BrokenModelFilesAreNullWithTheReasonLogged) {
   const auto dir = std::filesystem::temp_directory_path() / "gf_model_library_test";
   std::filesystem::create_directories(dir);

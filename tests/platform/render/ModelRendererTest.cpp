@@ -3,9 +3,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/render/ModelAttachment.h"
 #include "platform/render/ModelRenderer.h"
 
