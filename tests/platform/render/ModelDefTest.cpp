@@ -175,15 +175,20 @@ TEST(ModelLibrary, ShippedModelsLoadWithTheStatesTheGameUses) {
     EXPECT_TRUE(zombie->hasClip(s)) << s;
   EXPECT_EQ(zombie->findClip("BaseLayer.Dead"), zombie->findClip("Death"));
   EXPECT_EQ(zombie->findClip("Strike"), zombie->findClip("Attack"));
-  for (const char* gun : {"fp_glock", "fp_mp5k", "fp_akm", "fp_m870"}) {
+  for (const char* gun :
+       {"fp_glock", "fp_mp5k", "fp_akm", "fp_m870", "fp_sniper", "fp_grenade_launcher", "fp_knife"}) {
     auto m = ModelLibrary::get(gun);
     ASSERT_TRUE(m) << gun;
     // Arms from the base model, the gun's own part after them.
     EXPECT_GE(m->partIndex("handR"), 0) << gun;
     EXPECT_GT(m->partIndex(std::string(gun).substr(3)), m->partIndex("handR")) << gun;
-    for (const char* s : {"Idle", "Walk", "Run", "Shot", "Aiming", "Recharge", "Hide", "Get"})
+    for (const char* s :
+         {"Idle", "Walk", "Run", "Shot", "AimingShot", "Aiming", "AimingWalk", "Recharge", "Hide", "Get"})
       EXPECT_TRUE(m->hasClip(s)) << gun << " " << s;
   }
+  auto grenadeHands = ModelLibrary::get("fp_grenade_hands");
+  ASSERT_TRUE(grenadeHands);
+  EXPECT_TRUE(grenadeHands->hasClip("Throw"));
 }
 
 TEST(ModelLibrary, AVariantRePlacesABasePartOfTheSameNameWhereItWas) {
