@@ -26,4 +26,14 @@ gf::GameObject* buildHandGrenade(gf::World& world, gf::GameObject& weaponHolder)
   return placeWeapon(world, weaponHolder, "Hands_Grenade");
 }
 
+gf::GameObject* buildSniperRifle(gf::World& world, gf::GameObject& weaponHolder) {
+  return placeWeapon(world, weaponHolder, "SniperRifle");
+}
+gf::GameObject* buildGrenadeLauncher(gf::World& world, gf::GameObject& weaponHolder) {
+  return placeWeapon(world, weaponHolder, "GrenadeLauncher");
+}
+gf::GameObject* buildKnife(gf::World& world, gf::GameObject& weaponHolder) {
+  return placeWeapon(world, weaponHolder, "Knife");
+}
+
 }  // namespace gf::content

@@ -14,13 +14,14 @@ namespace gf::content {
 // under a template holder (so player copies carry it), a live copy under a
 // live one. Null, with the reason logged, when the prefab is refused.
 //
-// The guns: the pistol "Glock" (never runs dry), the rifle "AKM" and the
-// sub-machine gun "MP5K" (automatic: one shot per loop of their fire
-// animation), the pump shotgun "M870" (loads shell by shell); and the hand
-// grenade "Hands_Grenade", whose throw animation throws a grenade body.
-// Each is the arms and gun model with its animator, ammunition, action
-// timed on its animations, casing ejector, muzzle flash and the child
-// "Muzzle" holding the hit test.
+// The guns: the pistol "Glock" (never runs dry), the rifle "AKM", the
+// sub-machine gun "MP5K", the pump shotgun "M870" (loads shell by shell), the
+// bolt-action "SniperRifle" and the break-open "GrenadeLauncher" (launches a
+// grenade body); the "Knife"; and the hand grenade "Hands_Grenade", whose
+// throw animation throws a grenade body. Each is the arms and weapon model
+// with its animator, ammunition, behaviour table, effect component and, for
+// the guns, the child "Muzzle" holding the hit test. The guns fire from code
+// (the fire path calls their action); their fire animations are the kick.
 gf::GameObject* placeWeapon(gf::World& world, gf::GameObject& weaponHolder, const std::string& name);
 
 gf::GameObject* buildPistol(gf::World& world, gf::GameObject& weaponHolder);
@@ -28,5 +29,8 @@ gf::GameObject* buildRifle(gf::World& world, gf::GameObject& weaponHolder);
 gf::GameObject* buildSubmachineGun(gf::World& world, gf::GameObject& weaponHolder);
 gf::GameObject* buildShotgun(gf::World& world, gf::GameObject& weaponHolder);
 gf::GameObject* buildHandGrenade(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildSniperRifle(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildGrenadeLauncher(gf::World& world, gf::GameObject& weaponHolder);
+gf::GameObject* buildKnife(gf::World& world, gf::GameObject& weaponHolder);
 
 }  // namespace gf::content

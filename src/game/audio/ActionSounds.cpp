@@ -61,6 +61,60 @@ Buffer knifeSwing() {
   return out;
 }
 
+Buffer knifeDraw() {
+  Buffer out = silence(0.3f);
+  // Steel leaving a sheath: a thin rising scrape that ends in a ring.
+  mixInto(out,
+          filteredNoise(
+              0.2f, 331, Band::Band, 6.f, [](float t) { return 2500.f + 6000.f * t; },
+              [](float t) { return bell(t, 0.14f, 0.2f); }),
+          0, 0.6f);
+  mixInto(out, metalHit(0.15f, {{5200, 0.2f, 0.03f}, {7400, 0.15f, 0.02f}}, 0.2f, 332), 0.17f, 0.4f);
+  return out;
+}
+
+Buffer knifeHit() {
+  Buffer out = silence(0.3f);
+  // A blade into flesh: a wet, low thud and a short tearing noise.
+  mixInto(out, thump(0.15f, 150, 70, 0.03f, 0.03f), 0, 1.f);
+  mixInto(out,
+          filteredNoise(
+              0.18f, 341, Band::Low, 0.9f, [](float t) { return 1800.f - 1200.f * t; },
+              [](float t) { return attackDecay(t, 0.002f, 0.04f); }),
+          0, 0.7f);
+  mixInto(out,
+          crackle(
+              0.12f, 300, 1400, [](float t) { return expDecay(t, 0.04f); }, 342),
+          0.01f, 0.35f);
+  return out;
+}
+
+Buffer grenadePin() {
+  Buffer out = silence(0.35f);
+  // The ring pulled, the pin sliding out, the spoon held down.
+  mixInto(out, metalHit(0.05f, {{3400, 0.3f, 0.008f}, {5100, 0.2f, 0.005f}}, 0.5f, 351), 0);
+  mixInto(out,
+          filteredNoise(
+              0.07f, 352, Band::Band, 5.f, [](float) { return 4200.f; },
+              [](float t) { return bell(t, 0.03f, 0.07f); }),
+          0.02f, 0.35f);
+  mixInto(out, metalHit(0.18f, {{6200, 0.25f, 0.04f}, {8300, 0.2f, 0.03f}}, 0.2f, 353), 0.09f, 0.6f);
+  return out;
+}
+
+Buffer grenadeThrow() {
+  const float length = 0.45f;
+  Buffer out = silence(length);
+  // The arm's swing, lower and longer than a blade's, and the spoon flying off.
+  mixInto(out,
+          filteredNoise(
+              length, 361, Band::Band, 2.5f, [](float t) { return 350.f + 1300.f * bell(t, 0.2f, 0.4f); },
+              [](float t) { return bell(t, 0.2f, 0.4f); }),
+          0, 1.f);
+  mixInto(out, metalHit(0.12f, {{3900, 0.3f, 0.02f}, {5800, 0.2f, 0.012f}}, 0.4f, 362), 0.22f, 0.5f);
+  return out;
+}
+
 Buffer footstep(bool running) {
   const float length = running ? 0.22f : 0.3f;
   const uint32_t seed = running ? 321 : 325;

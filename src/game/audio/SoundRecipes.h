@@ -18,9 +18,18 @@ Buffer bolt();
 Buffer slide();
 Buffer pump();
 Buffer shellInsert();
+Buffer launcherShot();
+Buffer launcherOpen();
+Buffer launcherLoad();
+Buffer launcherClose();
+Buffer boltAction();
 
 Buffer explosion();
 Buffer knifeSwing();
+Buffer knifeDraw();
+Buffer knifeHit();
+Buffer grenadePin();
+Buffer grenadeThrow();
 Buffer footstep(bool running);
 Buffer jump();
 Buffer landing();

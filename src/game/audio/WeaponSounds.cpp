@@ -270,4 +270,72 @@ Buffer shellInsert() {
   return out;
 }
 
+Buffer launcherShot() {
+  const float length = 0.9f;
+  Buffer out = silence(length);
+  // A fat, low "thoomp": the propellant pushes a heavy round out of a wide
+  // bore, so little crack and much body; then the round whirring away.
+  mixInto(out, thump(0.5f, 110, 48, 0.06f, 0.09f, 0.002f), 0, 1.2f);
+  mixInto(out,
+          filteredNoise(
+              0.4f, 271, Band::Low, 0.8f, [](float t) { return glide(t, 0.12f, 2200, 300); },
+              [](float t) { return attackDecay(t, 0.001f, 0.05f); }),
+          0, 0.8f);
+  mixInto(out, metalHit(0.15f, {{520, 0.4f, 0.05f}, {1180, 0.25f, 0.03f}}, 0.3f, 272), 0.005f, 0.35f);
+  mixInto(out,
+          filteredNoise(
+              0.6f, 273, Band::Band, 3.f, [](float t) { return 900.f - 500.f * t; },
+              [](float t) { return bell(t, 0.15f, 0.6f); }),
+          0.08f, 0.18f);
+  normalize(out, 1.f);
+  softClip(out, 1.8f);
+  echoes(out, {{0.2f, 0.15f}});
+  fadeOut(out, 0.25f);
+  return out;
+}
+
+Buffer launcherOpen() {
+  Buffer out = silence(0.4f);
+  // The latch thumbed over, then the barrel dropping on its hinge.
+  mixInto(out, metalHit(0.06f, {{2900, 0.3f, 0.008f}, {4400, 0.2f, 0.005f}}, 0.5f, 281), 0);
+  mixInto(out, scrape(0.12f, 1200, 700, 2.5f, 282), 0.03f, 0.35f);
+  mixInto(out, metalHit(0.25f, {{800, 0.5f, 0.05f}, {1700, 0.35f, 0.03f}, {2900, 0.2f, 0.015f}}, 0.7f, 283),
+          0.13f);
+  return out;
+}
+
+Buffer launcherLoad() {
+  Buffer out = silence(0.35f);
+  // A fat round sliding into the bore and seating with a dull knock.
+  mixInto(out, scrape(0.14f, 700, 1100, 1.5f, 291), 0, 0.4f);
+  mixInto(out, thump(0.12f, 260, 160, 0.02f, 0.03f), 0.14f, 0.7f);
+  mixInto(out, metalHit(0.12f, {{1400, 0.3f, 0.02f}, {2300, 0.2f, 0.012f}}, 0.3f, 292), 0.14f, 0.5f);
+  return out;
+}
+
+Buffer launcherClose() {
+  Buffer out = silence(0.35f);
+  // The barrel swung up and the latch snapping shut.
+  mixInto(out, scrape(0.06f, 900, 1500, 2, 301), 0, 0.3f);
+  mixInto(out, metalHit(0.25f, {{950, 0.6f, 0.04f}, {2100, 0.4f, 0.025f}, {3600, 0.3f, 0.012f}}, 1.f, 302),
+          0.05f);
+  mixInto(out, thump(0.1f, 190, 130, 0.02f, 0.03f), 0.05f, 0.5f);
+  return out;
+}
+
+Buffer boltAction() {
+  Buffer out = silence(0.8f);
+  // Up, back (the case flicks out), forward, down: four distinct metal
+  // movements, heavier than a carbine's charging handle.
+  mixInto(out, metalHit(0.06f, {{2300, 0.35f, 0.01f}, {3900, 0.25f, 0.006f}}, 0.5f, 311), 0);
+  mixInto(out, scrape(0.13f, 1600, 2700, 4, 312), 0.07f, 0.45f);
+  mixInto(out, metalHit(0.12f, {{3800, 0.3f, 0.02f}, {5600, 0.2f, 0.01f}}, 0.3f, 313), 0.2f,
+          0.3f);  // the case
+  mixInto(out, scrape(0.11f, 2600, 1700, 4, 314), 0.36f, 0.4f);
+  mixInto(out, metalHit(0.25f, {{1200, 0.6f, 0.04f}, {2500, 0.4f, 0.03f}, {4100, 0.25f, 0.015f}}, 1.f, 315),
+          0.47f);
+  mixInto(out, metalHit(0.08f, {{2000, 0.35f, 0.012f}, {3300, 0.25f, 0.008f}}, 0.5f, 316), 0.6f, 0.7f);
+  return out;
+}
+
 }  // namespace gf::game::recipes

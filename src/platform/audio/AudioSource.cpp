@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include "platform/audio/AudioService.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -31,6 +32,7 @@ void AudioSource::reflect(ClassBuilder<AudioSource>& c) {
           })
       .op("play", &AudioSource::play)
       .op("playOneShot", &AudioSource::playOneShot)
+      .op("playClip", &AudioSource::playClip)
       .op("stop", &AudioSource::stop)
       .op("pause", &AudioSource::pause)
       .op("unPause", &AudioSource::unPause);
@@ -84,6 +86,10 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     return;
   }
   addVoice({.clip = std::move(oneShot), .volumeScale = std::max(0.f, volumeScale)});
+}
+
+void AudioSource::playClip(const std::string& soundName) {
+  if (auto named = SoundLibrary::get(soundName)) playOneShot(std::move(named));
 }
 
 void AudioSource::stop() {

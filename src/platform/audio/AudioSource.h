@@ -47,6 +47,9 @@ class AudioSource : public Component {
   void play();
   // Plays `oneShot` once over the main clip; volumeScale multiplies `volume`.
   void playOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);
+  // The same with a sound of the sound library by name, so animation events
+  // (one argument, a text) can lay a bolt's or a blade's sound over a state.
+  void playClip(const std::string& soundName);
   // Ends the main clip and every one-shot.
   void stop();
   // Holds and resumes the main clip where it is.

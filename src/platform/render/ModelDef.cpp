@@ -125,6 +125,7 @@ void ModelDef::setClip(const std::string& state, PoseClip clip) {
   for (PoseKey& k : clip.keys) {
     k.time = std::clamp(k.time, 0.f, 1.f);
     k.rotations.resize(parts.size(), glm::vec3(0));
+    k.offsets.resize(parts.size(), glm::vec3(0));
   }
   clips_[state] = std::move(clip);
 }
@@ -157,6 +158,7 @@ std::vector<std::string> ModelDef::clipNames() const {
 Pose ModelDef::restPose() const {
   Pose p;
   p.rotations.assign(parts.size(), glm::quat(1, 0, 0, 0));
+  p.offsets.assign(parts.size(), glm::vec3(0));
   return p;
 }
 
@@ -207,6 +209,9 @@ Pose ModelDef::sample(const PoseClip* clip, float normalizedTime) const {
     const glm::vec3 ra = i < a->rotations.size() ? a->rotations[i] : glm::vec3(0);
     const glm::vec3 rb = i < b->rotations.size() ? b->rotations[i] : glm::vec3(0);
     p.rotations[i] = eulerQuat(ra + (rb - ra) * w);
+    const glm::vec3 oa = i < a->offsets.size() ? a->offsets[i] : glm::vec3(0);
+    const glm::vec3 ob = i < b->offsets.size() ? b->offsets[i] : glm::vec3(0);
+    p.offsets[i] = oa + (ob - oa) * w;
   }
   p.rootOffset = a->rootOffset + (b->rootOffset - a->rootOffset) * w;
   return p;
@@ -218,6 +223,7 @@ void ModelDef::partMatrices(const Pose& pose, std::vector<glm::mat4>& out) const
     const ModelPart& part = parts[i];
     const glm::quat r = i < pose.rotations.size() ? pose.rotations[i] : glm::quat(1, 0, 0, 0);
     glm::vec3 joint = part.joint;
+    if (i < pose.offsets.size()) joint += pose.offsets[i];
     if (part.parent < 0) joint += pose.rootOffset;
     const glm::mat4 local = glm::translate(glm::mat4(1), joint) * glm::mat4_cast(r);
     // Parents always come first, so their matrices are ready.
@@ -295,7 +301,14 @@ std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& 
           PoseKey key;
           key.time = k.value("t", 0.f);
           key.rotations.assign(model->parts.size(), glm::vec3(0));
+          key.offsets.assign(model->parts.size(), glm::vec3(0));
           key.rootOffset = vec3At(k, "root", glm::vec3(0), "clip " + state);
+          for (const auto& [joint, shift] : member(k, "moves", false, "clip " + state).items()) {
+            const int idx = model->partIndex(joint);
+            if (idx < 0) throw ParseError{"clip " + state + ": unknown moved part " + joint};
+            if (!readVec3(shift, key.offsets[idx]))
+              throw ParseError{"clip " + state + ": move of " + joint + " needs [x, y, z] metres"};
+          }
           for (const auto& [joint, euler] : member(k, "joints", false, "clip " + state).items()) {
             const int idx = model->partIndex(joint);
             if (idx < 0) throw ParseError{"clip " + state + ": unknown joint " + joint};
@@ -353,7 +366,7 @@ LibraryState& library() {
 
 // A model file may start from another ("extends": "fp_arms"): it inherits the
 // base's parts, materials, clips and aliases, adds its own parts after the
-// base's and replaces clips, materials and aliases of the same name.
+// base's and replaces parts, clips, materials and aliases of the same name.
 bool readModelJson(const std::string& dir, const std::string& name, int depth, json& out,
                    std::string& error) {
   if (depth > 4) {
@@ -395,7 +408,19 @@ bool readModelJson(const std::string& dir, const std::string& name, int depth, j
       error = path + ": \"parts\" must be an array";
       return false;
     }
-    for (const json& p : doc["parts"]) base["parts"].push_back(p);
+    for (const json& p : doc["parts"]) {
+      // A part of the base's name is the base's part re-placed (a long gun's
+      // left hand under its fore-end): it keeps its place, so parts hung on
+      // it stay after it.
+      auto same = std::find_if(base["parts"].begin(), base["parts"].end(), [&](const json& q) {
+        return q.is_object() && p.is_object() &&
+               q.value("name", std::string()) == p.value("name", std::string("?"));
+      });
+      if (same != base["parts"].end())
+        *same = p;
+      else
+        base["parts"].push_back(p);
+    }
   }
   for (const char* key : {"name", "fallback"})
     if (doc.contains(key)) base[key] = doc[key];

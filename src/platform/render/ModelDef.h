@@ -24,11 +24,14 @@ struct ModelPart {
 };
 
 // A pose at one phase of a state's cycle: joint rotations (Euler degrees,
-// z then x then y, as Transform) by part index, and a shift of the root.
+// z then x then y, as Transform) by part index, a shift of the root, and
+// shifts of single joints in their parent's space (a magazine dropping out,
+// a slide or a bolt running back).
 struct PoseKey {
   float time = 0;                    // 0..1
   std::vector<glm::vec3> rotations;  // one per part; parts left out are at rest
   glm::vec3 rootOffset{0};
+  std::vector<glm::vec3> offsets;  // one per part (or none); parts left out stay on their joint
 };
 
 // The keyframes of one animation state. A looping clip wraps from its last
@@ -41,6 +44,7 @@ struct PoseClip {
 struct Pose {
   std::vector<glm::quat> rotations;
   glm::vec3 rootOffset{0};
+  std::vector<glm::vec3> offsets;  // joint shifts by part index; empty when none moves
 };
 
 // An articulated low-poly figure and the table of its poses by animation

@@ -46,6 +46,8 @@ Pose blend(const Pose& a, const Pose& b, float w) {
   Pose out = b;
   for (size_t i = 0; i < out.rotations.size() && i < a.rotations.size(); ++i)
     out.rotations[i] = glm::slerp(a.rotations[i], b.rotations[i], w);
+  for (size_t i = 0; i < out.offsets.size() && i < a.offsets.size(); ++i)
+    out.offsets[i] = a.offsets[i] + (b.offsets[i] - a.offsets[i]) * w;
   out.rootOffset = a.rootOffset + (b.rootOffset - a.rootOffset) * w;
   return out;
 }

@@ -3,11 +3,11 @@
 
 #include <stdexcept>
 #include "WeaponWorld.h"
+#include "game/common/WeaponAmmo.h"
 #include "game/enemies/HealthManager.h"
 #include "game/weapons/GunControlBehavior.h"
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemShootGun.h"
-#include "game/common/WeaponAmmo.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioService.h"
@@ -23,7 +23,6 @@ struct Gun {
   const char* name;
   Builder build;
   float damage;
-  int shotsInHalfASecond;  // holding the fire animation
 };
 
 class GunsTest : public testing::WeaponWorld {
@@ -43,13 +42,16 @@ class GunsTest : public testing::WeaponWorld {
 };
 
 const Gun kGuns[] = {
-    {"Glock", &gf::content::buildPistol, 25, 1},
-    {"AKM", &gf::content::buildRifle, 35, 5},
-    {"MP5K", &gf::content::buildSubmachineGun, 20, 7},
-    {"M870", &gf::content::buildShotgun, 60, 1},
+    {"Glock", &gf::content::buildPistol, 25},
+    {"AKM", &gf::content::buildRifle, 35},
+    {"MP5K", &gf::content::buildSubmachineGun, 20},
+    {"M870", &gf::content::buildShotgun, 60},
+    {"SniperRifle", &gf::content::buildSniperRifle, 90},
 };
 
-TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndRate) {
+// The game fires from code at the gun's own rate; the fire animation is the
+// arms' kick, so holding it must not fire on its own (a second round per shot).
+TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndItsKickFiresNothing) {
   for (const Gun& g : kGuns) {
     SCOPED_TRACE(g.name);
     gf::GameObject* built = g.build(world, *holder);
@@ -67,7 +69,7 @@ TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndRate) {
     const int before = ammo->bulletCount;
     gun.getComponent<gf::Animator>()->setTrigger("Shot");
     frames(30);
-    EXPECT_EQ(before - ammo->bulletCount, g.shotsInHalfASecond);
+    EXPECT_EQ(ammo->bulletCount, before);
     world.destroy(zombie);
     world.destroy(&gun);
     frames(1);

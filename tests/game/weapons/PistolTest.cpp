@@ -3,13 +3,15 @@
 
 #include <stdexcept>
 #include "WeaponWorld.h"
+#include "game/common/WeaponAmmo.h"
 #include "game/enemies/HealthManager.h"
 #include "game/weapons/GunControlBehavior.h"
 #include "game/weapons/GunControlSystem.h"
-#include "game/common/WeaponAmmo.h"
+#include "game/weapons/ParticleSystemGun.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioService.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"
 
@@ -57,13 +59,21 @@ TEST_F(PistolTest, TheFireButtonShotHitsTheZombieInFrontAndFlashes) {
     EXPECT_EQ(gf::Log::count(word), 0) << word;
 }
 
-TEST_F(PistolTest, TheShotAnimationFiresOnceAndEjectsACasing) {
+// The game fires from code (the fire button); the shot animation is the
+// kick and the report only, so it must not fire a second round.
+TEST_F(PistolTest, TheShotAnimationKicksAndSoundsButFiresNoSecondRound) {
   auto* ammo = pistol->getComponent<WeaponAmmo>();
   const int before = ammo->bulletCount;
   pistol->getComponent<gf::Animator>()->setTrigger("Shot");
-  frames(40);
-  EXPECT_EQ(ammo->bulletCount, before - 1);
-  EXPECT_FLOAT_EQ(zombie->getComponent<HealthManager>()->health, 75);
+  frames(2);
+  EXPECT_TRUE(pistol->getComponent<gf::AudioSource>()->isPlaying()) << "the report";
+  frames(38);
+  EXPECT_EQ(ammo->bulletCount, before);
+  EXPECT_FLOAT_EQ(zombie->getComponent<HealthManager>()->health, 100);
+  EXPECT_EQ(count("Casing(Clone)"), 0);
+  // The casing is the gun's second action, run by the fire path.
+  pistol->getComponent<ParticleSystemGun>()->ParticleSystemAction();
+  frames(1);
   EXPECT_EQ(count("Casing(Clone)"), 1);
   frames(200);
   EXPECT_EQ(count("Casing(Clone)"), 0);

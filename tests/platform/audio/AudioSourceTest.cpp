@@ -1,7 +1,9 @@
 #include "AudioTestSupport.h"
 
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +243,27 @@ TEST(AudioSource, ReflectedFieldsAndOperationsWork) {
   EXPECT_TRUE(s.mute);
   ASSERT_TRUE(t.findOp("stop")->invoke(&s, {}, result, error)) << error;
   EXPECT_EQ(asBool(t.findField("isPlaying")->get(&s)), false);
+}
+
+TEST(AudioSource, AnAnimationEventPlaysALibrarySoundByNameOverTheMainClip) {
+  SoundLibrary::add("test.event.bolt", {[] { return synth::Buffer(4410, 0.5f); }, 1.f});
+  AudioWorld a;
+  AudioSource& s = a.source();
+  s.clip = toneClip(1.0);
+  s.play();
+  const OpInfo* op = AudioSource::staticType().findOp("playClip");
+  ASSERT_NE(op, nullptr);
+  EXPECT_EQ(op->arity, 1u) << "events pass one argument";
+  Value result;
+  std::string error;
+  ASSERT_TRUE(op->invoke(&s, {Value{std::string("test.event.bolt")}}, result, error)) << error;
+  a.steps(1, 0.02f);
+  EXPECT_EQ(a.backend().activeVoices(), 2u) << "the main clip goes on under it";
+  Log::clear();
+  s.playClip("test.event.no_such_sound");
+  a.steps(1, 0.02f);
+  EXPECT_EQ(a.backend().activeVoices(), 2u);
+  EXPECT_EQ(Log::count("test.event.no_such_sound"), 1);
 }
 
 TEST(AudioService, GlobalPauseHoldsTimeAndTheDevice) {

@@ -63,7 +63,7 @@ TEST(PoseTable, StateNamesResolveByFullNameShortNameAliasThenFallback) {
 TEST(PoseTable, WithoutFallbackAnUnknownStateHasNoClip) {
   ModelDef m;
   m.addPart({"root", -1, {}, nullptr, nullptr});
-  m.setClip("Idle", {{PoseKey{0, {}, {}}}, true});
+  m.setClip("Idle", {{PoseKey{0, {}, {}, {}}}, true});
   EXPECT_EQ(m.findClip("Run"), nullptr);
   EXPECT_EQ(m.sample(nullptr, 0.3f).rotations.size(), 1u);  // rest pose
 }
@@ -105,6 +105,32 @@ TEST(PoseTable, PartMatricesChainThroughParents) {
   EXPECT_NEAR(std::abs(forearm.y), 0, 1e-5f);
 }
 
+TEST(PoseTable, MovedPartsSlideOffTheirJointAndCarryTheirChildren) {
+  std::string error;
+  // A magazine under a gun, with a cartridge on top of it; the reload drops
+  // the magazine 0.2 m and brings it back.
+  auto m = ModelDef::parse(R"({
+    "parts": [{"name": "gun"}, {"name": "mag", "parent": "gun", "joint": [0, -0.1, 0]},
+              {"name": "round", "parent": "mag", "joint": [0, 0.05, 0]}],
+    "clips": {"Reload": {"loop": false, "keys": [{"t": 0}, {"t": 0.5, "moves": {"mag": [0, -0.2, 0]}},
+                                                 {"t": 1}]}}})",
+                           error);
+  ASSERT_TRUE(m) << error;
+  const PoseClip* reload = m->findClip("Reload");
+  struct Case {
+    float t;
+    float magY;
+  };
+  const Case cases[] = {{0, -0.1f}, {0.25f, -0.2f}, {0.5f, -0.3f}, {1, -0.1f}};
+  std::vector<glm::mat4> mats;
+  for (const Case& c : cases) {
+    m->partMatrices(m->sample(reload, c.t), mats);
+    EXPECT_NEAR(mats[1][3].y, c.magY, 1e-5f) << "t=" << c.t;
+    EXPECT_NEAR(mats[2][3].y, c.magY + 0.05f, 1e-5f) << "the round rides on the magazine, t=" << c.t;
+    EXPECT_NEAR(mats[0][3].y, 0, 1e-6f) << "the gun stays, t=" << c.t;
+  }
+}
+
 TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
   struct Case {
     const char* json;
@@ -121,6 +147,9 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
        "unknown joint b"},
       {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"joints": {"a": [0, 0]}}]}}})", "degrees"},
       {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": []}}})", "no keys"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"moves": {"b": [0, 0, 0]}}]}}})",
+       "unknown moved part b"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"moves": {"a": "up"}}]}}})", "metres"},
       {R"({"parts": [{"name": "a"}], "aliases": {"Run": "Walk"}})", "alias Run"},
       {R"({"parts": [{"name": "a"}], "fallback": "Idle"})", "fallback"},
   };
@@ -146,15 +175,40 @@ TEST(ModelLibrary, ShippedModelsLoadWithTheStatesTheGameUses) {
     EXPECT_TRUE(zombie->hasClip(s)) << s;
   EXPECT_EQ(zombie->findClip("BaseLayer.Dead"), zombie->findClip("Death"));
   EXPECT_EQ(zombie->findClip("Strike"), zombie->findClip("Attack"));
-  for (const char* gun : {"fp_glock", "fp_mp5k", "fp_akm", "fp_m870"}) {
+  for (const char* gun :
+       {"fp_glock", "fp_mp5k", "fp_akm", "fp_m870", "fp_sniper", "fp_grenade_launcher", "fp_knife"}) {
     auto m = ModelLibrary::get(gun);
     ASSERT_TRUE(m) << gun;
     // Arms from the base model, the gun's own part after them.
     EXPECT_GE(m->partIndex("handR"), 0) << gun;
     EXPECT_GT(m->partIndex(std::string(gun).substr(3)), m->partIndex("handR")) << gun;
-    for (const char* s : {"Idle", "Walk", "Run", "Shot", "Aiming", "Recharge", "Hide", "Get"})
+    for (const char* s :
+         {"Idle", "Walk", "Run", "Shot", "AimingShot", "Aiming", "AimingWalk", "Recharge", "Hide", "Get"})
       EXPECT_TRUE(m->hasClip(s)) << gun << " " << s;
   }
+  auto grenadeHands = ModelLibrary::get("fp_grenade_hands");
+  ASSERT_TRUE(grenadeHands);
+  EXPECT_TRUE(grenadeHands->hasClip("Throw"));
+}
+
+TEST(ModelLibrary, AVariantRePlacesABasePartOfTheSameNameWhereItWas) {
+  const auto dir = std::filesystem::temp_directory_path() / "gf_model_variant_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "arms.json")
+      << R"({"parts": [{"name": "gun"}, {"name": "hand", "parent": "gun", "joint": [0, 0, 0.1]},
+      {"name": "finger", "parent": "hand", "joint": [0, 0, 0.02]}]})";
+  std::ofstream(dir / "rifle.json") << R"({"extends": "arms",
+      "parts": [{"name": "hand", "parent": "gun", "joint": [0, 0, 0.3]}, {"name": "barrel", "parent": "gun"}]})";
+  ModelLibrary::setDirectory(dir.string());
+  auto rifle = ModelLibrary::get("rifle");
+  ModelLibrary::setDirectory((assetRoot() / "render" / "models").string());
+  ASSERT_TRUE(rifle);
+  ASSERT_EQ(rifle->parts.size(), 4u);
+  EXPECT_EQ(rifle->partIndex("hand"), 1);
+  EXPECT_EQ(rifle->parts[1].joint.z, 0.3f);
+  EXPECT_EQ(rifle->parts[static_cast<size_t>(rifle->partIndex("finger"))].parent, 1);
+  EXPECT_EQ(rifle->partIndex("barrel"), 3);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ModelLibrary, BrokenModelFilesAreNullWithTheReasonLogged) {

@@ -3,7 +3,10 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/render/ModelAttachment.h"
 #include "platform/render/ModelRenderer.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +68,43 @@ TEST_F(ModelRendererTest, FollowsTheAnimatorsStateAndTime) {
   EXPECT_EQ(renderer->playingState(), "BaseLayer.Strike");
   EXPECT_NEAR(bend(*renderer), renderer->playingTime() * 90, 1.f);
   EXPECT_GT(renderer->playingTime(), 0.3f);
+}
+
+TEST_F(ModelRendererTest, AnAttachedObjectRidesOnItsPart) {
+  GameObject& figure = world.createObject("Figure");
+  figure.transform().setPosition({5, 0, 0});
+  auto* renderer = figure.addComponent<ModelRenderer>();
+  renderer->model = hinge();
+  renderer->blendSeconds = 0;
+  renderer->state = "Strike";
+  renderer->cycleSeconds = 1;
+  GameObject& held = world.createObject("Held", &figure);
+  auto* attachment = held.addComponent<ModelAttachment>();
+  attachment->part = "lower";
+  attachment->position = {0, -1, 0};  // at the end of the lower limb
+  step(1);
+  renderer->poseNow("Strike", 1);  // bent 90 degrees forward
+  attachment->follow();
+  // The hinge is 1 m below the figure; bent fully, the limb's end points along +z or -z.
+  const glm::vec3 p = held.transform().position();
+  EXPECT_NEAR(p.x, 5, 1e-4f);
+  EXPECT_NEAR(p.y, -1, 1e-4f);
+  EXPECT_NEAR(std::abs(p.z), 1, 1e-4f);
+  renderer->poseNow("Strike", 0);  // straight
+  attachment->follow();
+  EXPECT_NEAR(glm::distance(held.transform().position(), glm::vec3(5, -2, 0)), 0, 1e-4f);
+}
+
+TEST_F(ModelRendererTest, AnAttachmentToAMissingPartSaysSoOnceAndStaysPut) {
+  GameObject& figure = world.createObject("Figure");
+  figure.addComponent<ModelRenderer>()->model = hinge();
+  GameObject& held = world.createObject("Held", &figure);
+  held.transform().localPosition = {1, 2, 3};
+  held.addComponent<ModelAttachment>()->part = "tail";
+  Log::clear();
+  step(3);
+  EXPECT_EQ(Log::count("no model above it has a part 'tail'"), 1);
+  EXPECT_EQ(held.transform().localPosition, glm::vec3(1, 2, 3));
 }
 
 TEST_F(ModelRendererTest, FollowsTheClipPlayerToo) {
