@@ -122,9 +122,10 @@ CombatInput::Cadence CombatInput::cadenceOf(GunControlBehavior& gun) {
 PlayerBehavior CombatInput::fire(gf::InputService& input, GetActiveGun& gunPanel,
                                  PlayerBehaviorListener& listener) {
   GunControlBehavior* gun = gunPanel.ActiveGun.get();
-  if (!gun) return PlayerBehavior::None;
+  const bool pressed = input.getButtonDown("Fire");
+  if (!gun || !(pressed || input.getButton("Fire"))) return PlayerBehavior::None;
   const Cadence cadence = cadenceOf(*gun);
-  const bool wanted = cadence.automatic ? input.getButton("Fire") : input.getButtonDown("Fire");
+  const bool wanted = cadence.automatic || pressed;
   const double now = world().time().time;
   if (!wanted || now + kTimeSlack < nextShotAt_) return PlayerBehavior::None;
   nextShotAt_ = now + cadence.secondsBetweenShots;
