@@ -71,8 +71,9 @@ void CombatInput::update() {
   const bool reloadStarted = handlePresses(*input, *gunPanel);
   // A press may have opened a shop, which stops the game.
   if (world().time().timeScale <= 0) return;
-  const bool shotFired = isShot(fire(*input, *gunPanel, *listener));
-  keepShellReload(*gunPanel, *listener, reloadStarted, shotFired);
+  const PlayerBehavior decision = fire(*input, *gunPanel, *listener);
+  keepShellReload(*gunPanel, *listener, reloadStarted || decision == PlayerBehavior::Recharge,
+                  isShot(decision));
 }
 
 bool CombatInput::handleBackKey(gf::InputService& input) {

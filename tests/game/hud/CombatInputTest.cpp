@@ -235,6 +235,16 @@ TEST_F(CombatControls, AShotgunReloadIsHeldUntilItIsDone) {
   }
 }
 
+TEST_F(CombatControls, FiringAnEmptyShotgunStartsAHeldReload) {
+  emptyShotgun();
+  decide(shotgun, PlayerBehavior::Recharge);
+  input->press("Fire");
+  frames(1);
+  EXPECT_TRUE(shotgun.arms->getBool("Recharge"));
+  EXPECT_TRUE(controls->holdingShellReload);
+  EXPECT_EQ(listener->PlayerAction, PlayerBehavior::Recharge);
+}
+
 TEST_F(CombatControls, AfterTheReloadTheAimToggleHasItsWayAgain) {
   emptyShotgun();
   panel->_chAimClick();
