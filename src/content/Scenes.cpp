@@ -6,6 +6,7 @@
 #include "game/audio/GameSounds.h"
 #include "game/flow/GiftTables.h"
 #include "game/flow/LinkEnemies.h"
+#include "game/hud/HudLinks.h"
 #include "game/menus/Guns_Level_Controller.h"
 #include "game/menus/Level_Menu.h"
 #include "platform/core/World.h"
@@ -17,6 +18,7 @@ void prepareGame() {
   game::linkEnemiesToLevel();
   game::setGiftTableSource(&game::Level_Menu::giftTables);
   game::linkGunStatsToProfile();
+  game::linkWeaponsToHud();
 }
 
 void registerGameScenes(World& world) {

@@ -1,6 +1,7 @@
 #include "content/templates/Templates.h"
 
 #include "game/enemies/Health.h"
+#include "game/enemies/HealthManager.h"
 #include "platform/character/CharacterRules.h"
 #include "platform/character/FirstPersonController.h"
 #include "platform/core/GameObject.h"
@@ -10,19 +11,28 @@
 namespace gf::content {
 namespace {
 
-// The player walks and looks only while its integer health is at least 1.
+// The player walks and looks only while neither health model has run out:
+// the integer one at 1 or more, the float one the zombies wear down above 0.
 // A rule of code, not a number: it is attached here rather than in data.
 std::shared_ptr<gf::CharacterRules> playerRules() {
   static const auto rules = [] {
     auto r = std::make_shared<gf::CharacterRules>("player");
     r->bind = [](gf::FirstPersonController& controller) {
       gf::Ref<gf::game::Health> health = controller.getComponent<gf::game::Health>();
-      if (!health) {
-        gf::Log::errorf("'{}' has no Health; its movement is not stopped by death",
+      gf::Ref<gf::game::HealthManager> body = controller.getComponent<gf::game::HealthManager>();
+      if (!health)
+        gf::Log::errorf("'{}' has no Health; its movement is not stopped by its integer health",
                         controller.gameObject().path());
-        return;
-      }
-      controller.canAct = [health] { return health && health->health >= 1; };
+      if (!body)
+        gf::Log::errorf("'{}' has no HealthManager; its movement is not stopped by the zombies' blows",
+                        controller.gameObject().path());
+      if (!health && !body) return;
+      const bool hasHealth = bool(health), hasBody = bool(body);
+      controller.canAct = [health, body, hasHealth, hasBody] {
+        const bool integerLeft = !hasHealth || (health && health->health >= 1);
+        const bool floatLeft = !hasBody || (body && body->health > 0);
+        return integerLeft && floatLeft;
+      };
     };
     return r;
   }();

@@ -17,8 +17,9 @@ gf::GameObject* buildZombieTemplate(gf::World& world);
 // The scene's player template (assets/prefabs/Player.json); its clone is
 // "Player(Clone)" (tag "Player") with the float and integer health models, a
 // capsule body walked and turned by a first-person controller (which stops
-// once the integer health is below 1), an audio listener and the camera
-// child "FirstPersonCharacter" holding "WeaponHolder".
+// once the integer health is below 1 or the float health is down to 0), an
+// audio listener and the camera child "FirstPersonCharacter" holding
+// "WeaponHolder".
 gf::GameObject* buildPlayerTemplate(gf::World& world);
 
 }  // namespace gf::content

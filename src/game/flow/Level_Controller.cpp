@@ -23,6 +23,7 @@ void Level_Controller::reflect(gf::ClassBuilder<Level_Controller>& c) {
   c.field("TargetText", &Level_Controller::TargetText);
   c.field("PlayTime_Level_Text", &Level_Controller::PlayTime_Level_Text);
   c.field("isLevelCompleted", &Level_Controller::isLevelCompleted);
+  c.field("outcome", &Level_Controller::outcome);
   c.op("Try_again_Btn", &Level_Controller::Try_again_Btn);
   c.op("Next_level_btn", &Level_Controller::Next_level_btn);
 }
@@ -43,6 +44,14 @@ std::optional<int> Level_Controller::zombieNumberFor(int level) const {
     gf::Log::errorf("Level_Controller: Zombie_Numbers has no entry for level {}", level);
   }
   return std::nullopt;
+}
+
+void Level_Controller::noteLastKill() {
+  if (outcome == LevelOutcome::Open) outcome = LevelOutcome::Won;
+}
+
+void Level_Controller::notePlayerDeath() {
+  if (outcome == LevelOutcome::Open) outcome = LevelOutcome::Lost;
 }
 
 void Level_Controller::update() {
@@ -71,6 +80,9 @@ gf::Routine Level_Controller::completionCheck(gf::Ref<Level_Controller> self) {
 
   Level_Controller* controller = self.get();
   if (!controller || controller->isLevelCompleted) co_return;
+  // The player fell before the target was reached: the failure panel has
+  // the level, and a gift must not be paid under it.
+  if (controller->outcome == LevelOutcome::Lost) co_return;
   EnemySpawner* spawner = EnemySpawner::instance.get();
   if (!spawner) {
     gf::Log::error("Level_Controller: no EnemySpawner.instance to compare the kills with");

@@ -12,11 +12,17 @@ class Text;
 
 namespace gf::game {
 
+// How a zombie level ended: decided by whichever came first in game time,
+// the last kill of the target or the player's death.
+enum class LevelOutcome : int { Open = 0, Won = 1, Lost = 2 };
+GF_ENUM_NAMES(LevelOutcome, {"Open", 0}, {"Won", 1}, {"Lost", 2})
+
 // Per-level zombie numbers, the running kill count, and the completion check
 // that every death starts: three seconds after a death it compares the kills
 // with the target and, on a match, shows the completion panel once, unlocks
 // the next level when the highest one was beaten, pays the gift and asks for
-// an interstitial.
+// an interstitial. A player who died before the last kill completes nothing,
+// and a death after the last kill fails nothing.
 class Level_Controller : public gf::Component {
   GF_COMPONENT(Level_Controller, gf::Component)
  public:
@@ -27,6 +33,7 @@ class Level_Controller : public gf::Component {
   gf::Ref<gf::Text> TargetText;
   gf::Ref<gf::Text> PlayTime_Level_Text;
   bool isLevelCompleted = false;
+  LevelOutcome outcome = LevelOutcome::Open;
 
   void awake() override;
   void update() override;
@@ -36,6 +43,10 @@ class Level_Controller : public gf::Component {
   // It holds this controller only weakly, so a controller that is gone by the
   // end of the wait simply ends the check.
   gf::Routine Check_Level_Complete();
+
+  // The first of these two decides the outcome; the later one changes nothing.
+  void noteLastKill();
+  void notePlayerDeath();
 
   void Try_again_Btn();
   void Next_level_btn();

@@ -26,14 +26,16 @@ void PlayerDeathPanel::update() {
   if (isShown || pending_) return;
   HealthManager* health = playerHealth();
   if (!health || !health->IsDead()) return;
+  if (Level_Controller* controller = Level_Controller::instace.get()) controller->notePlayerDeath();
   pending_ = true;
   startRoutine(showAfterDelay());
 }
 
 gf::Routine PlayerDeathPanel::showAfterDelay() {
   co_await gf::WaitSeconds{delay};
+  // A death after the last kill fails nothing: the level is won.
   if (Level_Controller* controller = Level_Controller::instace.get();
-      controller && controller->isLevelCompleted)
+      controller && (controller->isLevelCompleted || controller->outcome == LevelOutcome::Won))
     co_return;
   isShown = true;
   if (Level_Failed* label = Level_Failed::instance.get())

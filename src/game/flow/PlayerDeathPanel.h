@@ -9,8 +9,8 @@ class HealthManager;
 
 // Opens the failure panel it sits on when the player of a zombie level dies:
 // two seconds after the player's float health runs out (time for the fall),
-// unless the level was completed first. The panel is shown by the same scale
-// animation as the completion panel.
+// unless the last kill of the level came first. The panel is shown by the
+// same scale animation as the completion panel.
 class PlayerDeathPanel : public gf::Component {
   GF_COMPONENT(PlayerDeathPanel, gf::Component)
  public:

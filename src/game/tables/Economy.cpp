@@ -50,6 +50,10 @@ Economy readEconomy(const TableObject& root) {
   const TableObject play = root.object("playShop");
   e.playGrenade = readOffer(play.object("grenade"), false);
   e.playFirstAid = readOffer(play.object("firstAid"), false);
+
+  const TableObject hud = root.object("hudShop");
+  e.hudGrenade = readOffer(hud.object("grenade"), false);
+  e.hudFirstAid = readOffer(hud.object("firstAid"), false);
   return e;
 }
 

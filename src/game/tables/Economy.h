@@ -52,6 +52,8 @@ struct Economy {
   Offer mapGrenade, mapFirstAid, mapBullets;
   // The gameplay scene's shop panels (one item per purchase).
   Offer playGrenade, playFirstAid;
+  // The in-level HUD controller's own two small shops.
+  Offer hudGrenade, hudFirstAid;
 };
 
 Economy readEconomy(const TableObject& root);

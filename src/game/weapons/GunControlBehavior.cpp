@@ -1,8 +1,8 @@
 #include "game/weapons/GunControlBehavior.h"
 
+#include "game/common/WeaponAmmo.h"
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemControlBase.h"
-#include "game/common/WeaponAmmo.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -26,7 +26,8 @@ void GunControlBehavior::reflect(gf::ClassBuilder<GunControlBehavior>& c) {
       .property("action", [](GunControlBehavior& g) { return gf::Value{g.action}; })
       .property("secondAction", [](GunControlBehavior& g) { return gf::Value{g.secondAction}; })
       .property("currentAnimation", [](GunControlBehavior& g) { return gf::Value{g.currentAnimation}; })
-      .op("_Ch_FireClick", &GunControlBehavior::_Ch_FireClick);
+      .op("_Ch_FireClick", &GunControlBehavior::_Ch_FireClick)
+      .op("_Ch_SecondAction", &GunControlBehavior::_Ch_SecondAction);
 }
 
 void GunControlBehavior::reportOnce(const std::string& text) {
@@ -41,6 +42,10 @@ void GunControlBehavior::start() {
 
 void GunControlBehavior::_Ch_FireClick() {
   ExecuteAction();
+}
+
+void GunControlBehavior::_Ch_SecondAction() {
+  ExecuteSecondAction();
 }
 
 void GunControlBehavior::ExecuteAction() {

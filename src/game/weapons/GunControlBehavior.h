@@ -42,6 +42,9 @@ class GunControlBehavior : public gf::Component {
 
   // Runs the action once; the caller has already decided a shot is allowed.
   void _Ch_FireClick();
+  // Runs the second action once (a casing, the launcher's grenade). Weapons
+  // fired from the HUD follow their shot with it, as the animations would.
+  void _Ch_SecondAction();
 
   void start() override;
   void update() override;

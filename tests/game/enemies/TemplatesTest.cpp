@@ -9,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/character/FirstPersonController.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -122,6 +123,31 @@ TEST_F(TemplatesTest, ThePlayerCloneHasItsNamePathsAndBothHealthModels) {
   EXPECT_NE(p->find("FirstPersonCharacter")->getComponent<gf::Camera>(), nullptr);
   EXPECT_NE(p->find("FirstPersonCharacter")->getComponent<gf::AudioListener>(), nullptr);
   EXPECT_NE(p->getComponent<gf::Collider>(), nullptr);
+}
+
+TEST_F(TemplatesTest, ThePlayerStopsOnceEitherHealthModelHasRunOut) {
+  gf::GameObject* playerTemplate = gf::content::buildPlayerTemplate(world);
+  ASSERT_NE(playerTemplate, nullptr);
+  gf::GameObject* p = world.instantiate(*playerTemplate, {0, 0, 0}, {1, 0, 0, 0});
+  frames(1);
+  auto* controller = p->getComponent<gf::FirstPersonController>();
+  ASSERT_TRUE(controller->canAct);
+  const struct {
+    const char* name;
+    float body;  // the float health the zombies wear down
+    int integer;
+    bool acts;
+  } cases[] = {
+      {"both full", 100, 100, true},
+      {"a sliver of each left", 0.5f, 1, true},
+      {"the zombies' blows took the float health", 0, 100, false},
+      {"the integer health is below 1", 100, 0, false},
+  };
+  for (const auto& c : cases) {
+    p->getComponent<HealthManager>()->health = c.body;
+    p->getComponent<Health>()->health = c.integer;
+    EXPECT_EQ(controller->canAct(), c.acts) << c.name;
+  }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ TEST(ShippedTables, LoadAndHoldTheGamesPricesAndRewards) {
       {e.mapBullets, 100, 50, "Buy Bullets", "Buy bullets for kill zombies BOSS!."},
       {e.playGrenade, 500, 1, "GRENADE - {price} COINS", ""},
       {e.playFirstAid, 200, 1, "FIRST-AID KIT - {price} COINS", ""},
+      {e.hudGrenade, 100, 1, "GRENADE - {price} COINS", ""},
+      {e.hudFirstAid, 100, 1, "FIRST-AID KIT - {price} COINS", ""},
   };
   for (const auto& o : offers) {
     EXPECT_EQ(o.offer.price, o.price) << o.title;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace gf::game {
+
+// Fills in the links through which lower subsystems reach the HUD: the
+// weapon switcher tells the scene's gun panel of the gun now in hand. Runs
+// at start-up; running it again changes nothing.
+void linkWeaponsToHud();
+
+}  // namespace gf::game

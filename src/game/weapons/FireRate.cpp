@@ -1,0 +1,9 @@
+#include "game/weapons/FireRate.h"
+
+namespace gf::game {
+
+void FireRate::reflect(gf::ClassBuilder<FireRate>& c) {
+  c.field("automatic", &FireRate::automatic).field("secondsBetweenShots", &FireRate::secondsBetweenShots);
+}
+
+}  // namespace gf::game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace gf::game {
+
+// How fast a weapon fires while its trigger is held: an automatic weapon
+// fires every `secondsBetweenShots` while held, a semi-automatic one once per
+// press and no faster than that. A weapon without one fires as the defaults
+// say.
+class FireRate : public gf::Component {
+  GF_COMPONENT(FireRate, gf::Component)
+ public:
+  FireRate() { receivesUpdates_ = false; }
+
+  // Also the rate of a weapon without a FireRate.
+  static constexpr bool kDefaultAutomatic = false;
+  static constexpr float kDefaultSecondsBetweenShots = 0.25f;
+
+  bool automatic = kDefaultAutomatic;
+  float secondsBetweenShots = kDefaultSecondsBetweenShots;
+
+  static void reflect(gf::ClassBuilder<FireRate>& c);
+};
+
+}  // namespace gf::game
