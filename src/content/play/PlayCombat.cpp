@@ -83,7 +83,8 @@ void wireCombatHud(gf::GameObject& playerTemplate, gf::GameObject& combatHud, gf
   if (auto* controller = combatHud.getComponent<Buttons_Controller>())
     bindHudController(*controller, combatHud, popup);
   else
-    gf::Log::error("the combat HUD has no Buttons_Controller; its shops, bomb, first aid and pause do nothing");
+    gf::Log::error(
+        "the combat HUD has no Buttons_Controller; its shops, bomb, first aid and pause do nothing");
 }
 
 }  // namespace gf::content::play

@@ -205,10 +205,11 @@ WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud) {
   // the scene binds them with the rest of the combat HUD.
   plainButton(world, pause, "Resume", {0.5f, 0}, {-100, 50}, "RESUME");
   plainButton(world, pause, "Home", {0.5f, 0}, {100, 50}, "HOME");
-  label(world, pause, "CoinsCaption", {0.5f, 1}, {-40, -125}, {200, 30}, "Coins:", 22, gf::TextAnchor::MiddleRight)
+  label(world, pause, "CoinsCaption", {0.5f, 1}, {-40, -125}, {200, 30}, "Coins:", 22,
+        gf::TextAnchor::MiddleRight)
       .color = kCaption;
-  label(world, pause, "Coins", {0.5f, 1}, {70, -125}, {200, 30}, "0", 22, gf::TextAnchor::MiddleLeft).color = {
-      1, 0.82f, 0.2f, 1};
+  label(world, pause, "Coins", {0.5f, 1}, {70, -125}, {200, 30}, "0", 22, gf::TextAnchor::MiddleLeft)
+      .color = {1, 0.82f, 0.2f, 1};
   auto mark = [&](gf::Button& b, const char* name) {
     gf::GameObject& m = element(world, b.gameObject(), name, {0, 1}, {20, -20}, {24, 24});
     auto* img = m.addComponent<gf::Image>();
@@ -238,13 +239,16 @@ PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller
   label(world, lobby, "Title", {0.5f, 0.5f}, {0, 0}, {600, 80}, "GRAVEFIRE", 56);
   roots.lobbyUI = &lobby;
 
+  // The fighting controls: crosshair, touch buttons, ammunition, the two
+  // small shops. Laid out in their prefab; the scene binds them. They sit
+  // outside the in-level HUD, which stays hidden until the level starts,
+  // because the level starter sets their controller up before showing it;
+  // and under it, so its panels and popups cover them.
+  roots.combatHud = gf::PrefabLibrary::spawn(world, "CombatHud", &ui);
   gf::GameObject& hud = stretched(world, ui, "InGameUI");
   hud.setActive(false);
   statusArea(world, hud);
   healthBar(world, hud);
-  // The fighting controls: crosshair, touch buttons, ammunition, the two
-  // small shops. Laid out in their prefab; the scene binds them.
-  roots.combatHud = gf::PrefabLibrary::spawn(world, "CombatHud", &hud);
   countdown(world, hud);
   controller.TargetText = &label(world, hud, "TargetText", {0.5f, 1}, {0, -30}, {360, 40}, "Target: ", 28);
   controller.PlayTime_Level_Text =

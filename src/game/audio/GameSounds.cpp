@@ -21,6 +21,7 @@ void registerGameSounds() {
       {"gun.machinegun.shot", {[] { return shot(Gun::MachineGun); }, 0.95f}},
       {"gun.dryclick", {dryClick, 0.6f}},
       {"gun.magazine.out", {magazineOut, 0.6f}},
+      {"gun.reload.grab", {reloadGrab, 0.45f}},
       {"gun.magazine.in", {magazineIn, 0.7f}},
       {"gun.bolt", {bolt, 0.7f}},
       {"gun.slide", {slide, 0.7f}},

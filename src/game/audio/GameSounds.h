@@ -7,7 +7,7 @@ namespace gf::game {
 //   gun.pistol.shot  gun.shotgun.shot  gun.rifle.shot  gun.smg.shot
 //   gun.sniper.shot  gun.machinegun.shot
 //   gun.dryclick     gun.magazine.out  gun.magazine.in  gun.bolt
-//   gun.slide        gun.pump          gun.shell.insert
+//   gun.slide        gun.pump          gun.shell.insert  gun.reload.grab
 //   weapon.explosion weapon.knife.swing
 //   player.footstep.walk  player.footstep.run  player.jump  player.landing
 //   zombie.groan     zombie.strike     zombie.death

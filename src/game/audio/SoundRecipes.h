@@ -13,6 +13,7 @@ enum class Gun { Pistol, Shotgun, Rifle, Smg, Sniper, MachineGun };
 Buffer shot(Gun gun);
 Buffer dryClick();
 Buffer magazineOut();
+Buffer reloadGrab();
 Buffer magazineIn();
 Buffer bolt();
 Buffer slide();

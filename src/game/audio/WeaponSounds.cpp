@@ -217,6 +217,15 @@ Buffer magazineOut() {
   return out;
 }
 
+// The hand going to the belt for a fresh magazine or a shell: cloth and a
+// soft knock, quiet under the metal of the reload itself.
+Buffer reloadGrab() {
+  Buffer out = silence(0.3f);
+  mixInto(out, scrape(0.18f, 900, 600, 2, 231), 0, 0.25f);
+  mixInto(out, thump(0.08f, 180, 120, 0.01f, 0.03f), 0.12f, 0.3f);
+  return out;
+}
+
 Buffer magazineIn() {
   Buffer out = silence(0.4f);
   mixInto(out, scrape(0.08f, 3000, 2000, 3, 221), 0, 0.35f);

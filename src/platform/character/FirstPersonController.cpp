@@ -89,6 +89,19 @@ void FirstPersonController::look() {
   }
 }
 
+void FirstPersonController::lookAt(const glm::vec3& point) {
+  const Camera* c = cam.get();
+  const glm::vec3 eye = c ? c->transform().position() : transform().position();
+  const glm::vec3 to = point - eye;
+  const float flat = std::sqrt(to.x * to.x + to.z * to.z);
+  if (flat > 1e-4f) transform().setRotation(glm::angleAxis(std::atan2(to.x, to.z), kUp));
+  if (Camera* camera = cam.get()) {
+    const float limit = std::clamp(mouseLook.pitchLimit, 0.f, 90.f);
+    pitch_ = std::clamp(glm::degrees(-std::atan2(to.y, flat)), -limit, limit);
+    camera->transform().localRotation = glm::angleAxis(glm::radians(pitch_), glm::vec3(1, 0, 0));
+  }
+}
+
 void FirstPersonController::fixedUpdate() {
   if (!mayAct()) return;
   Rigidbody* body = body_.get();

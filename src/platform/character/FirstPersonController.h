@@ -90,6 +90,9 @@ class FirstPersonController : public Component {
   glm::vec2 movementInput() const { return input_; }
   glm::vec3 groundNormal() const { return groundNormal_; }
   float pitch() const { return pitch_; }
+  // Turns the body (about the vertical) and tilts the camera so the camera
+  // looks straight at `point`, as a player's look input would leave them.
+  void lookAt(const glm::vec3& point);
   float currentTargetSpeed() const { return running_ ? runSpeed : walkSpeed; }
 
   void start() override;

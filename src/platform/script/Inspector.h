@@ -15,6 +15,7 @@ namespace gf {
 class Inspector {
  public:
   explicit Inspector(World& world) : world_(world) {}
+  World& world() const { return world_; }
 
   // A GameObject or a Component; nullptr with a reason when nothing matches.
   Object* resolveTarget(const std::string& target, std::string& error) const;

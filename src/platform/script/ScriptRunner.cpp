@@ -1,5 +1,7 @@
 #include "platform/script/ScriptRunner.h"
 
+#include "platform/character/FirstPersonController.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/PrefabLibrary.h"
 #include "platform/core/Random.h"
@@ -13,6 +15,32 @@
 #include <sstream>
 
 namespace gf {
+
+namespace {
+
+bool reportsDead(GameObject& g, const Inspector& insp) {
+  for (const auto& c : g.components()) {
+    std::string ignored;
+    if (auto v = insp.get(c.get(), "IsDead", ignored))
+      if (auto dead = asBool(*v); dead && *dead) return true;
+  }
+  return false;
+}
+
+// The closest active object with `tag` that is not dead.
+GameObject* nearestLiving(const std::string& tag, const glm::vec3& from, const Inspector& insp) {
+  GameObject* best = nullptr;
+  float bestDistance = 0;
+  for (GameObject* g : insp.world().allObjects()) {
+    if (!g->compareTag(tag) || g->isDestroying() || !g->activeInHierarchy() || reportsDead(*g, insp))
+      continue;
+    const float d = glm::distance(g->transform().position(), from);
+    if (!best || d < bestDistance) best = g, bestDistance = d;
+  }
+  return best;
+}
+
+}  // namespace
 
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
@@ -435,6 +463,37 @@ void ScriptRunner::line(int number, const std::string& raw) {
     Object* t = insp.resolveTarget(unquote(w[1]), error);
     if (!t) return fail(number, error);
     if (!insp.set(t, unquote(w[2]), parseLiteral(w[3]), error)) return fail(number, error);
+  } else if (cmd == "aim") {
+    // aim TARGET [HEIGHT], aim nearest TAG [HEIGHT]: the player looks at an
+    // object (HEIGHT metres above its origin), as the mouse or the right
+    // stick would turn them; "nearest" takes the closest active object with
+    // that tag that does not report itself dead (a field "IsDead"), and does
+    // nothing when there is none.
+    if (!args(1, 3)) return;
+    auto* player = world_.findObjectOfType<FirstPersonController>();
+    if (!player) return fail(number, "no first-person player in the scene");
+    const bool nearest = w[1] == "nearest";
+    if (nearest && w.size() < 3) return fail(number, "aim nearest needs a tag");
+    GameObject* g = nullptr;
+    if (nearest) {
+      // None left: the player keeps looking where they look.
+      g = nearestLiving(unquote(w[2]), player->transform().position(), insp);
+      if (!g) return;
+    } else {
+      Object* t = insp.resolveTarget(unquote(w[1]), error);
+      if (!t) return fail(number, error);
+      g = dynamic_cast<GameObject*>(t);
+      if (!g)
+        if (auto* c = dynamic_cast<Component*>(t)) g = &c->gameObject();
+      if (!g) return fail(number, "'" + unquote(w[1]) + "' is not an object");
+    }
+    float height = 0;
+    if (w.size() == (nearest ? 4u : 3u)) {
+      const std::string& h = w.back();
+      if (std::from_chars(h.data(), h.data() + h.size(), height).ec != std::errc{})
+        return fail(number, "the height '" + h + "' is not a number");
+    }
+    player->lookAt(g->transform().position() + glm::vec3(0, height, 0));
   } else if (cmd == "spawn") {
     // spawn PREFAB [PARENT]: a live copy of the scene's template of a prefab.
     if (!args(1, 2)) return;

@@ -155,10 +155,8 @@ TEST_F(WeaponPrefabsTest, TheShotgunReloadsShellByShellInALoopThatStopsWhenFull)
   const gf::AnimatorState& reload = c.states[static_cast<size_t>(c.stateIndex("Recharge"))];
   EXPECT_TRUE(reload.loop);
   int insertions = 0;
-  for (const auto& e : reload.events)
-    insertions += e.argument && std::get_if<std::string>(&*e.argument) &&
-                  *std::get_if<std::string>(&*e.argument) == "gun.shell.insert";
-  EXPECT_EQ(insertions, 1) << "one shell per loop";
+  for (const auto& e : reload.events) insertions += e.operation == "OnAmmoInsertion";
+  EXPECT_EQ(insertions, 1) << "one shell sound per loop";
   bool limited = false;
   for (const auto& row : shotgun->getComponent<PlayerBehaviorControl>()->Triggers)
     limited = limited || (row.Behavior == PlayerBehavior::Recharge && row.chargingLimit);

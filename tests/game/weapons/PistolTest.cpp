@@ -5,6 +5,7 @@
 #include "WeaponWorld.h"
 #include "game/common/WeaponAmmo.h"
 #include "game/enemies/HealthManager.h"
+#include "game/player/PlayerBehaviorListener.h"
 #include "game/weapons/GunControlBehavior.h"
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemGun.h"
@@ -23,7 +24,10 @@ class PistolTest : public testing::WeaponWorld {
   PistolTest() {
     world.addService<gf::AnimationService>();
     world.addService<gf::AudioService>();
-    gf::GameObject& eyes = world.createObject("FirstPersonCharacter");
+    // The player the arms answer to, as in a level.
+    gf::GameObject& player = world.createObject("Player");
+    player.addComponent<PlayerBehaviorListener>();
+    gf::GameObject& eyes = world.createObject("FirstPersonCharacter", &player);
     eyes.transform().setPosition({0, 1.1f, 0});
     holder = &world.createObject("WeaponHolder", &eyes);
     pistol = gf::content::buildPistol(world, *holder);
