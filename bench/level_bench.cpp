@@ -10,16 +10,20 @@
 #include "AllComponentTypes.h"
 #include "content/Scenes.h"
 #include "content/templates/Templates.h"
+#include "game/common/WeaponAmmo.h"
 #include "game/enemies/Chasing.h"
 #include "game/enemies/HealthManager.h"
 #include "game/flow/DDOL.h"
 #include "game/flow/EnemySpawner.h"
 #include "game/flow/Level_Controller.h"
+#include "game/hud/CombatInput.h"
+#include "game/weapons/ChangingGun.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/LocalAdProvider.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrefabLibrary.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -31,6 +35,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiService.h"
 
 #include <benchmark/benchmark.h>
@@ -219,6 +225,30 @@ std::unique_ptr<Level> flatLevel() {
   return level;
 }
 
+// The flat level with the player holding the rifle's trigger down the whole
+// run, through the combat HUD's controls as a player's mouse would: rays,
+// hit effects, casings, the muzzle flash and the arms' recoil on top of the
+// crowd.
+std::unique_ptr<Level> flatLevelFiringRifle() {
+  auto level = flatLevel();
+  gf::World& w = level->world;
+  gf::GameObject& canvas = w.createObject("UI");
+  canvas.addComponent<gf::RectTransform>()->stretchToParent();
+  canvas.addComponent<gf::Canvas>();
+  if (!gf::PrefabLibrary::spawn(w, "CombatHud", &canvas)) return nullptr;
+  auto* switcher = w.findObjectOfType<gf::game::ChangingGun>();
+  if (!switcher) return nullptr;
+  switcher->lockedButtonNames.clear();  // the bench's profile owns no rifle
+  switcher->ChangeGunManually("3");
+  level->run(1.5f);
+  gf::GameObject* rifle = w.find("Player(Clone)/FirstPersonCharacter/WeaponHolder/AKM");
+  if (!rifle || !rifle->activeSelf()) return nullptr;
+  rifle->getComponent<gf::game::WeaponAmmo>()->Magazine = 1000000;  // a bench run never runs dry
+  w.service<gf::InputService>()->hold("Fire");
+  level->run(1);
+  return level;
+}
+
 // One iteration is one second of game time.
 void measure(benchmark::State& state, Level* level) {
   if (!level) {
@@ -258,6 +288,8 @@ void measure(benchmark::State& state, Level* level) {
   state.counters["zombies"] = zombies;
   state.counters["zombies_within_20m"] = near;
   state.counters["zombies_striking"] = striking;
+  if (auto* input = level->world.findObjectOfType<gf::game::CombatInput>())
+    state.counters["shots"] = input->shotsRequested;
 }
 
 void BM_PlaySceneWith200Zombies(benchmark::State& state) {
@@ -270,6 +302,11 @@ void BM_FlatLevelWith200Zombies(benchmark::State& state) {
   measure(state, level.get());
 }
 
+void BM_FlatLevelWith200ZombiesFiringRifle(benchmark::State& state) {
+  static std::unique_ptr<Level> level = flatLevelFiringRifle();
+  measure(state, level.get());
+}
+
 // The median of the repetitions is the figure to read.
 BENCHMARK(BM_PlaySceneWith200Zombies)
     ->Unit(benchmark::kMillisecond)
@@ -278,6 +315,12 @@ BENCHMARK(BM_PlaySceneWith200Zombies)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FlatLevelWith200Zombies)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FlatLevelWith200ZombiesFiringRifle)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5)
