@@ -97,7 +97,15 @@ void PlayerBehaviorListener::classifyMovement() {
 }
 
 bool PlayerBehaviorListener::holdSwitchBehavior(float step) {
-  if (!isSwitchBehavior(CurrentBehavior)) return false;
+  // Each Hide and each Get gets the full wait. The arms' control often ends a
+  // draw early, and the next switch may start before a physics step has seen
+  // the arms at rest: the count restarts whenever the switch behaviour is new.
+  const PlayerBehavior timed = isSwitchBehavior(CurrentBehavior) ? CurrentBehavior : PlayerBehavior::None;
+  if (timed != timedBehavior_) {
+    timedBehavior_ = timed;
+    Timer = 0;
+  }
+  if (timed == PlayerBehavior::None) return false;
   Timer += step;
   if (Timer >= WaitingTimer) {
     Timer = 0;

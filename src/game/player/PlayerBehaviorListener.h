@@ -69,6 +69,8 @@ class PlayerBehaviorListener : public gf::Component {
   gf::Ref<Health> playerHealth;
   gf::Ref<HealthManager> playerHealthManager_;
   float Timer = 0;
+  // The Hide or Get that Timer is counting for; None between switches.
+  PlayerBehavior timedBehavior_ = PlayerBehavior::None;
   std::set<std::string> reported_;
 };
 

@@ -93,13 +93,22 @@ void PlayerPlaySound::playOnEntry(const std::vector<BehaviorSound>& rows,
 
 void PlayerPlaySound::findRearmPoint(const std::vector<BehaviorSound>& rows,
                                      const gf::AnimatorStateInfo& playing, int loop) {
+  bool listed = false;
   for (const BehaviorSound& row : rows) {
-    if (playing.isName(row.Behavior.AnimationName) &&
-        playing.normalizedTime >= percentAnimation + static_cast<float>(loop)) {
+    if (!playing.isName(row.Behavior.AnimationName)) continue;
+    listed = true;
+    if (playing.normalizedTime >= percentAnimation + static_cast<float>(loop)) {
       timer = 0;
       timerStart = true;
       return;
     }
+  }
+  // A reload cut short (the arms go back to standing at 80 % of it, a shot
+  // breaks in) never reaches its re-arm point; without this the weapon would
+  // never load again. The wait starts once, when the listed animation is left.
+  if (!listed && soundPlaed && !timerStart) {
+    timer = 0;
+    timerStart = true;
   }
 }
 

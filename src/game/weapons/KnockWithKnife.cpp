@@ -40,6 +40,13 @@ void KnockWithKnife::fixedUpdate() {
   else if (!plBehavior->CurAnimator)
     reportOnce("plBehavior has no CurAnimator yet; the knife does not hurt");
   Activate = striking();
+  // The blade does not swing through space: its volume is there only while
+  // it hurts, so a zombie already within reach is entered, and hit, once at
+  // every strike rather than once when it walked up.
+  if (gf::Collider* volume = knifeCollider.get())
+    volume->setEnabled(Activate);
+  else
+    reportOnce("no knifeCollider; the blade's volume is never put away between strikes");
 }
 
 void KnockWithKnife::onTriggerEnter(gf::Collider& other) {

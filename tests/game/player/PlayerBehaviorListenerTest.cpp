@@ -163,6 +163,22 @@ TEST_F(ListenerTest, APendingHideIsLeftAloneAndHideOrGetFallBackToIdleAfterTheWa
   EXPECT_EQ(listener->NextBehavior, B::Walk);
 }
 
+TEST_F(ListenerTest, EveryNewHideOrGetGetsTheFullWaitingTime) {
+  listener->WaitingTimer = 0.09f;  // reached in the fifth step
+  // A draw ended early by the arms, then the next switch before any physics
+  // step saw the arms at rest; then that switch's swap to the draw.
+  for (B next : {B::Hide, B::Get}) {
+    SCOPED_TRACE(nameOf(next));
+    listener->CurrentBehavior = next == B::Hide ? B::Get : B::Hide;
+    frames(3);
+    listener->CurrentBehavior = next;
+    frames(4);
+    EXPECT_EQ(listener->CurrentBehavior, next) << "four steps of five";
+    frames(1);
+    EXPECT_EQ(listener->CurrentBehavior, B::Idle);
+  }
+}
+
 // ---- a dead player
 
 struct DeathCase {

@@ -98,6 +98,31 @@ TEST_F(PlaySoundTest, ASecondListedAnimationWaitsForTheFirstToBeRearmed) {
   EXPECT_TRUE(shotSound->isPlaying());
 }
 
+TEST_F(PlaySoundTest, AReloadCutShortOfItsRearmPointStillLetsTheNextReloadLoad) {
+  gun.ammo->Magazine = 10;
+  // Cut at 30 % by a shot and at 85 % by the arms going back to standing.
+  for (const char* cutBy : {"Shot", "Idle"}) {
+    SCOPED_TRACE(cutBy);
+    const int sparesBefore = gun.ammo->Magazine;
+    gun.ammo->bulletCount = 0;
+    gun.animator->play("Recharge", std::string(cutBy) == "Shot" ? 0.3f : 0.85f);
+    frames(1);
+    EXPECT_EQ(gun.ammo->bulletCount, 10);
+    gun.animator->play(cutBy);
+    frames(3);
+    EXPECT_TRUE(sounds->soundPlaed) << "re-armed only after the wait";
+    frames(5);
+    EXPECT_FALSE(sounds->soundPlaed);
+    gun.ammo->bulletCount = 0;
+    gun.animator->play("Recharge");
+    frames(1);
+    EXPECT_EQ(gun.ammo->bulletCount, 10);
+    EXPECT_EQ(gun.ammo->Magazine, sparesBefore - 2);
+    gun.animator->play("Idle");
+    frames(10);
+  }
+}
+
 TEST_F(PlaySoundTest, TheCartridgeShowsFromThirtyToNinetyPercentOfEveryLoop) {
   sounds->showMesh = true;
   gun.animator->play("Recharge");

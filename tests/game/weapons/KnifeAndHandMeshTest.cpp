@@ -103,6 +103,22 @@ TEST_F(KnifeTest, OneHitPerEntryHoweverLongTheBladeStaysIn) {
   EXPECT_EQ(lost(), 24);
 }
 
+TEST_F(KnifeTest, AZoneWithinReachIsHitOnceAtEveryStrike) {
+  animator->play("Idle");
+  bladeTo(kInZombie);
+  steps(5);
+  EXPECT_EQ(lost(), 0) << "standing within reach, no strike";
+  animator->play("Stab", 0.1f);
+  steps(5);
+  EXPECT_EQ(lost(), 12);
+  animator->play("Stab", 0.7f);
+  steps(5);
+  EXPECT_EQ(lost(), 12) << "the second half of the loop";
+  animator->play("Stab", 1.1f);
+  steps(5);
+  EXPECT_EQ(lost(), 24) << "the next loop, the next strike";
+}
+
 class HandMeshTest : public ArmsTest {
  protected:
   HandMeshTest() {
