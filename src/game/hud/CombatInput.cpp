@@ -5,6 +5,7 @@
 #include "game/hud/GetActiveGun.h"
 #include "game/player/PlayerBehaviorControl.h"
 #include "game/player/PlayerBehaviorListener.h"
+#include "game/weapons/ChangingGun.h"
 #include "game/weapons/FireRate.h"
 #include "game/weapons/GunControlBehavior.h"
 #include "platform/anim/Animator.h"
@@ -125,6 +126,10 @@ PlayerBehavior CombatInput::fire(gf::InputService& input, GetActiveGun& gunPanel
   GunControlBehavior* gun = gunPanel.ActiveGun.get();
   const bool pressed = input.getButtonDown("Fire");
   if (!gun || !(pressed || input.getButton("Fire"))) return PlayerBehavior::None;
+  // The gun is being put away: a held trigger must not keep it in the hand
+  // (each recoil would cut its Hide) nor fire a gun that is leaving.
+  if (const ChangingGun* switcher = gunPanel.ChangingGun.get(); switcher && switcher->changeAnimation)
+    return PlayerBehavior::None;
   const Cadence cadence = cadenceOf(*gun);
   const bool wanted = cadence.automatic || pressed;
   const double now = world().time().time;
@@ -147,7 +152,8 @@ void CombatInput::followShot(GunControlBehavior& gun, PlayerBehavior decision) {
     arms->setTrigger(decision == PlayerBehavior::Shot ? "Shot" : "AimingShot");
   else
     reportOnce("'" + gun.gameObject().path() + "' has no PlayerBehaviorControl animator; no recoil");
-  gun._Ch_SecondAction();
+  const auto* rate = gun.getComponent<FireRate>();
+  if (!rate || rate->secondActionOnShot) gun._Ch_SecondAction();
 }
 
 bool CombatInput::entersReload(GunControlBehavior* gun) {

@@ -54,6 +54,7 @@ void ChangingGun::reflect(gf::ClassBuilder<ChangingGun>& c) {
       .field("NextAnimator", &ChangingGun::NextAnimator)
       .field("changeAnimation", &ChangingGun::changeAnimation)
       .field("counterAmmo", &ChangingGun::counterAmmo)
+      .field("endlessWeapon", &ChangingGun::endlessWeapon)
       .op("ChangeGunManually", &ChangingGun::ChangeGunManually);
 }
 
@@ -91,6 +92,8 @@ void ChangingGun::start() {
   playerListener_ = getComponent<PlayerBehaviorListener>();
   if (!playerHealth && !playerListener_)
     reportOnce("no Health and no PlayerBehaviorListener on the player; a dead player still switches");
+  if (CountAmmo* label = counterAmmo.get(); label && endlessWeapon)
+    label->gunObjectForInfinity = endlessWeapon;
   const BlockAnimation* entry = startEntry();
   if (!entry) return;
   CurrentAnimator.CopyValues(*entry);

@@ -42,6 +42,10 @@ class ChangingGun : public gf::Component {
   BlockAnimation NextAnimator;
   bool changeAnimation = false;
   gf::Ref<CountAmmo> counterAmmo;
+  // A weapon that never runs dry (the knife): the ammunition label shows the
+  // endless mark while it is in hand. Set on the player with the weapons, as
+  // the label itself belongs to the HUD.
+  gf::ObjRef endlessWeapon;
   // Button names a request is refused for this level: the guns of shop
   // slots the player has not bought. Filled by the HUD gun panel.
   std::set<std::string> lockedButtonNames;

@@ -19,6 +19,9 @@ class FireRate : public gf::Component {
 
   bool automatic = kDefaultAutomatic;
   float secondsBetweenShots = kDefaultSecondsBetweenShots;
+  // A shot also runs the weapon's second action: a gun ejects its casing,
+  // the launcher sends its round. A blade has none.
+  bool secondActionOnShot = true;
 
   static void reflect(gf::ClassBuilder<FireRate>& c);
 };
