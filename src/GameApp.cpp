@@ -30,6 +30,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,27 @@ struct Options {
   long long seed = -1;
   long frames = -1;
   float frameTime = 1.f / 60.f;
+  glm::ivec2 size{1280, 720};  // the window, the offscreen surface, the headless layout
 };
+
+// Sizes beyond this are a typing slip rather than a screen.
+constexpr int kLargestSide = 16384;
+
+// "WxH" with both sides from 1 to kLargestSide; false for anything else.
+bool parseSize(const std::string& text, glm::ivec2& size) {
+  const char* const end = text.data() + text.size();
+  auto side = [end](const char*& at, int& value) {
+    if (at == end || *at < '0' || *at > '9') return false;  // no sign, no space
+    const auto [next, error] = std::from_chars(at, end, value);
+    at = next;
+    return error == std::errc{} && value >= 1 && value <= kLargestSide;
+  };
+  const char* at = text.data();
+  int w = 0, h = 0;
+  if (!side(at, w) || at == end || *at++ != 'x' || !side(at, h) || at != end) return false;
+  size = {w, h};
+  return true;
+}
 
 std::filesystem::path defaultProfileDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -79,6 +100,8 @@ Services addServices(World& world, const Options& opt, const std::filesystem::pa
   if (!opt.headless) {
     RendererOptions ro;
     ro.offscreen = opt.offscreen;
+    ro.width = opt.size.x;
+    ro.height = opt.size.y;
     s.renderer = &world.addService<Renderer>(ro);
   }
   s.input =
@@ -94,6 +117,12 @@ Services addServices(World& world, const Options& opt, const std::filesystem::pa
   s.ui = &world.addService<UiService>();
   s.audio = &world.addService<AudioService>(openAudioBackend(!opt.headless && !opt.offscreen));
   world.addService<RenderSettings>();
+  // Drawn, the renderer reports its surface every frame; headless, the
+  // layout and the touch areas take the size asked for.
+  if (!s.renderer) {
+    s.ui->setScreenSize(glm::vec2(opt.size));
+    s.input->setScreenSize(glm::vec2(opt.size));
+  }
   return s;
 }
 
@@ -221,6 +250,14 @@ int runGame(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--assets", opt.assets,
                  "Folder of the game's data (default: GRAVEFIRE_ASSETS, else the built-in one)");
+  app.add_option_function<std::string>(
+         "--size",
+         [&opt](const std::string& text) {
+           if (!parseSize(text, opt.size))
+             throw CLI::ValidationError("--size", "'" + text + "' is not WIDTHxHEIGHT (e.g. 2340x1080)");
+         },
+         "Screen size WIDTHxHEIGHT in pixels (default 1280x720)")
+      ->type_name("WxH");
   app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);

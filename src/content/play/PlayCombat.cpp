@@ -3,6 +3,7 @@
 #include "game/flow/WinLostPopup.h"
 #include "game/hud/Buttons_Controller.h"
 #include "game/hud/GetActiveGun.h"
+#include "game/tables/GameTables.h"
 #include "game/weapons/ChangingGun.h"
 #include "game/weapons/CountAmmo.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace gf::content::play {
 namespace {
@@ -43,6 +45,15 @@ void bindGunPanel(GetActiveGun& panel, gf::GameObject& hud) {
   panel.BombButton = part<gf::Button>(hud, "Grenade");
   panel.AIMButton = part<gf::Button>(hud, "Aim");
   panel.BombText = part<gf::Text>(hud, "Grenade/Count");
+}
+
+// The shops quote their prices from the table that charges them.
+void titleShops(gf::GameObject& hud) {
+  const gf::game::Economy& table = gf::game::economy();
+  for (const auto& [path, offer] : {std::pair{"GrenadeShop/Title", &table.hudGrenade},
+                                    std::pair{"FirstAidShop/Title", &table.hudFirstAid}})
+    if (auto* title = part<gf::Text>(hud, path))
+      title->text = gf::game::fillIn(offer->title, "price", offer->price);
 }
 
 void bindHudController(Buttons_Controller& controller, gf::GameObject& hud, gf::game::WinLostPopup& popup) {
@@ -80,6 +91,7 @@ void wireCombatHud(gf::GameObject& playerTemplate, gf::GameObject& combatHud, gf
     switcher->counterAmmo = part<gf::game::CountAmmo>(combatHud, "Ammo");
   else
     gf::Log::error("the player has no ChangingGun; the ammunition label stays empty");
+  titleShops(combatHud);
   if (auto* controller = combatHud.getComponent<Buttons_Controller>())
     bindHudController(*controller, combatHud, popup);
   else

@@ -54,19 +54,31 @@ gf::Text& label(gf::World& world, gf::GameObject& parent, const std::string& nam
   return *t;
 }
 
+// A panel holds the game's attention: a dimmed backdrop wider and higher
+// than any screen takes every tap around the frame, so the combat buttons
+// beneath do nothing while it is up.
+constexpr float kBackdropSide = 8192;
+const gf::Color kBackdrop{0, 0, 0, 0.45f};
+
 gf::GameObject& panel(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 size) {
   gf::GameObject& g = element(world, parent, name, {0.5f, 0.5f}, {0, 0}, size);
-  g.addComponent<gf::Image>()->color = kPanel;
+  element(world, g, "Backdrop", {0.5f, 0.5f}, {0, 0}, {kBackdropSide, kBackdropSide})
+      .addComponent<gf::Image>()
+      ->color = kBackdrop;
+  element(world, g, "Frame", {0.5f, 0.5f}, {0, 0}, size).addComponent<gf::Image>()->color = kPanel;
   return g;
 }
+
+// A thumb's width high on a phone held sideways.
+constexpr glm::vec2 kButtonSize{180, 72};
 
 // A button whose calls are bound later.
 gf::Button& plainButton(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                         glm::vec2 offset, const std::string& caption) {
-  gf::GameObject& g = element(world, parent, name, anchor, offset, {180, 56});
+  gf::GameObject& g = element(world, parent, name, anchor, offset, kButtonSize);
   g.addComponent<gf::Image>()->color = kButton;
   auto* b = g.addComponent<gf::Button>();
-  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, {180, 56}, caption, 22).raycastTarget = false;
+  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, kButtonSize, caption, 22).raycastTarget = false;
   return *b;
 }
 
@@ -100,9 +112,10 @@ void statusArea(gf::World& world, gf::GameObject& hud) {
 }
 
 void healthBar(gf::World& world, gf::GameObject& hud) {
-  gf::GameObject& bar = element(world, hud, "Helth", {0.5f, 0}, {0, 40}, {400, 28});
+  // Narrow enough to stay clear of the aim button on a 4:3 screen.
+  gf::GameObject& bar = element(world, hud, "Helth", {0.5f, 0}, {0, 40}, {340, 28});
   bar.addComponent<gf::Image>()->color = {0.15f, 0.02f, 0.02f, 0.8f};
-  auto* fill = element(world, bar, "HelthImg", {0.5f, 0.5f}, {0, 0}, {396, 24}).addComponent<gf::Image>();
+  auto* fill = element(world, bar, "HelthImg", {0.5f, 0.5f}, {0, 0}, {336, 24}).addComponent<gf::Image>();
   fill->color = {0.8f, 0.1f, 0.1f, 1};
   fill->imageType = gf::ImageType::Filled;
   fill->fillMethod = gf::FillMethod::Horizontal;
@@ -136,7 +149,7 @@ void completionPanels(gf::World& world, gf::GameObject& hud, gf::game::Level_Con
     auto* img = mark.addComponent<gf::Image>();
     img->color = color;
     img->raycastTarget = false;
-    label(world, done, std::string(name) + "Caption", {0.5f, 0.5f}, {x, -22}, {160, 26}, name, 18).color =
+    label(world, done, std::string(name) + "Caption", {0.5f, 0.5f}, {x, -24}, {160, 26}, name, 18).color =
         kCaption;
   }
   button(world, done, "TryAgain", {0.5f, 0}, {-100, 60}, "RETRY", controller, "Try_again_Btn");
@@ -154,8 +167,8 @@ void completionPanels(gf::World& world, gf::GameObject& hud, gf::game::Level_Con
 }
 
 gf::GameObject& hiddenPanel(gf::World& world, gf::GameObject& parent, const std::string& name,
-                            const std::string& title) {
-  gf::GameObject& p = panel(world, parent, name, {520, 320});
+                            const std::string& title, glm::vec2 size = {520, 320}) {
+  gf::GameObject& p = panel(world, parent, name, size);
   p.setActive(false);
   label(world, p, "Title", {0.5f, 1}, {0, -40}, {480, 50}, title, 32);
   return p;
@@ -195,21 +208,22 @@ WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud) {
 
   // The pause panel holds the running count and the switches; the "off"
   // mark over each switch shows while it is on.
-  gf::GameObject& pause = hiddenPanel(world, host, "Pause", "PAUSED");
-  popup->targetText = &label(world, pause, "Target", {0.5f, 1}, {0, -85}, {300, 36}, "Target: 0/0", 24);
-  gf::Button& music = button(world, pause, "Music", {0.5f, 0.5f}, {-100, -10}, "MUSIC", *popup,
+  gf::GameObject& pause = hiddenPanel(world, host, "Pause", "PAUSED", {520, 400});
+  popup->targetText = &label(world, pause, "Target", {0.5f, 1}, {0, -88}, {300, 36}, "Target: 0/0", 24);
+  // The caption ends and the balance begins either side of the middle.
+  label(world, pause, "CoinsCaption", {0.5f, 1}, {-105, -128}, {200, 30}, "Coins:", 22,
+        gf::TextAnchor::MiddleRight)
+      .color = kCaption;
+  label(world, pause, "Coins", {0.5f, 1}, {105, -128}, {200, 30}, "0", 22, gf::TextAnchor::MiddleLeft)
+      .color = {1, 0.82f, 0.2f, 1};
+  gf::Button& music = button(world, pause, "Music", {0.5f, 0.5f}, {-100, -5}, "MUSIC", *popup,
                              "OnClk_Sound_Music_Options", gf::Value{std::string("M")});
-  gf::Button& sound = button(world, pause, "Sound", {0.5f, 0.5f}, {100, -10}, "SOUND", *popup,
+  gf::Button& sound = button(world, pause, "Sound", {0.5f, 0.5f}, {100, -5}, "SOUND", *popup,
                              "OnClk_Sound_Music_Options", gf::Value{std::string("S")});
   // Resume and home belong to the HUD controller, which owns the pause;
   // the scene binds them with the rest of the combat HUD.
-  plainButton(world, pause, "Resume", {0.5f, 0}, {-100, 50}, "RESUME");
-  plainButton(world, pause, "Home", {0.5f, 0}, {100, 50}, "HOME");
-  label(world, pause, "CoinsCaption", {0.5f, 1}, {-40, -125}, {200, 30}, "Coins:", 22,
-        gf::TextAnchor::MiddleRight)
-      .color = kCaption;
-  label(world, pause, "Coins", {0.5f, 1}, {70, -125}, {200, 30}, "0", 22, gf::TextAnchor::MiddleLeft)
-      .color = {1, 0.82f, 0.2f, 1};
+  plainButton(world, pause, "Resume", {0.5f, 0}, {-100, 60}, "RESUME");
+  plainButton(world, pause, "Home", {0.5f, 0}, {100, 60}, "HOME");
   auto mark = [&](gf::Button& b, const char* name) {
     gf::GameObject& m = element(world, b.gameObject(), name, {0, 1}, {20, -20}, {24, 24});
     auto* img = m.addComponent<gf::Image>();

@@ -155,7 +155,13 @@ void Buttons_Controller::update() {
 void Buttons_Controller::____Fire_Click() {}
 void Buttons_Controller::____Reload_Click() {}
 
+bool Buttons_Controller::playerDown() const {
+  gf::GameObject* player = Player_Prefab.get();
+  return player && runOut(healthModelsOn(*player));
+}
+
 void Buttons_Controller::____Change_Gun_Click() {
+  if (playerDown()) return;
   Button_Controllers::Button_Click_Sound();
   Gun_counter += 1;
   if (Usable_Gun_List.empty()) {
@@ -192,6 +198,7 @@ void Buttons_Controller::openShop(const gf::ObjRef& shop, const char* what) {
 }
 
 void Buttons_Controller::____Bomb_Click() {
+  if (playerDown()) return;
   auto& store = gf::prefs();
   if (store.getInt(keys::kBombPower) <= 0) {
     openShop(Granade_Shop, "Granade_Shop");
@@ -237,6 +244,9 @@ void Buttons_Controller::____First_AID_Kit_Click() {
     reportOnce("no HealthManager on Player_Prefab (\"Player(Clone)\"); no first aid");
     return;
   }
+  // A kit heals the living: it must not raise a dead player under the
+  // failure panel.
+  if (runOut(healthModelsOn(*player))) return;
   if (manager->health > kFullEnough) {
     gf::Log::info("health is already full");
     startRoutine(blinkHealth());

@@ -72,6 +72,8 @@ class Buttons_Controller : public gf::Component {
   static void reflect(gf::ClassBuilder<Buttons_Controller>& c);
 
  private:
+  // The player has died: the bomb, first aid and gun change do nothing.
+  bool playerDown() const;
   void collectGuns();
   void selectUsableGun(int k);
   void buy(const Offer& offer, const char* stockKey, const gf::ObjRef& warning);

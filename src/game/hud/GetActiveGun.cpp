@@ -118,13 +118,19 @@ gf::Ref<GunControlBehavior> GetActiveGun::GetGun() {
   return nullptr;
 }
 
-void GetActiveGun::attach(const gf::Ref<gf::Button>& button, void (GetActiveGun::*operation)()) {
+void GetActiveGun::attach(const gf::Ref<gf::Button>& button, void (GetActiveGun::*operation)(),
+                          bool forTheLivingOnly) {
   // A button the scene leaves empty is routed through another control.
   gf::Button* b = button.get();
   if (!b) return;
   gf::Ref<GetActiveGun> self(this);
-  b->addListener([self, operation] {
-    if (GetActiveGun* panel = self.get()) (panel->*operation)();
+  b->addListener([self, operation, forTheLivingOnly] {
+    GetActiveGun* panel = self.get();
+    if (!panel) return;
+    // The keys stop with the player's death; the buttons do too.
+    const game::PlayerBehaviorListener* listener = panel->PlayerBehaviorListener.get();
+    if (forTheLivingOnly && listener && !listener->alive()) return;
+    (panel->*operation)();
   });
 }
 
@@ -136,8 +142,8 @@ void GetActiveGun::RefreshGun() {
   attach(BombButton, &GetActiveGun::_chBombClick);
   attach(HealthButton, &GetActiveGun::_chHealthClick);
   attach(AIMButton, &GetActiveGun::_chAimClick);
-  attach(PauseOpenButton, &GetActiveGun::_ChPauseClick);
-  attach(PauseCloseButton, &GetActiveGun::_ChPauseClose);
+  attach(PauseOpenButton, &GetActiveGun::_ChPauseClick, false);
+  attach(PauseCloseButton, &GetActiveGun::_ChPauseClose, false);
 }
 
 void GetActiveGun::update() {

@@ -77,7 +77,10 @@ class GetActiveGun : public gf::Component {
  private:
   void readOwnedSlots();
   void lockSlotsNotOwned();
-  void attach(const gf::Ref<gf::Button>& button, void (GetActiveGun::*operation)());
+  // Taps run `operation`; once the player is dead, only those not meant for
+  // the living alone (pausing).
+  void attach(const gf::Ref<gf::Button>& button, void (GetActiveGun::*operation)(),
+              bool forTheLivingOnly = true);
   void requestSlotAt(int position);
   // The listener's fire decision, asked afresh.
   PlayerBehavior askFireDecision();

@@ -24,6 +24,10 @@ PlayerHealthModels playerHealthModels(const gf::World& world) {
   return {};
 }
 
+bool runOut(const PlayerHealthModels& player) {
+  return (player.health && player.health->health <= 0) || (player.manager && player.manager->IsDead());
+}
+
 void healToFull(const PlayerHealthModels& player) {
   if (player.health) player.health->SetHealthToFull();
   if (player.manager) player.manager->SetHealth(kFullHealth);

@@ -25,6 +25,10 @@ PlayerHealthModels healthModelsOn(gf::GameObject& player);
 // HealthManager marked as the player's.
 PlayerHealthModels playerHealthModels(const gf::World& world);
 
+// Whether either model has run out: the player is dead, and no kit, grenade
+// or gun change may act for them any more.
+bool runOut(const PlayerHealthModels& player);
+
 // A first-aid kit heals whichever models exist to full, so the health that
 // the level's enemies actually take is the one restored; the readouts follow
 // on the next frame.

@@ -189,6 +189,42 @@ TEST_F(GunPanel, TwoAimTapsLeaveTheActionAtNone) {
   EXPECT_EQ(gf::Log::count("_switch ::: False"), 1);
 }
 
+// The keys stop with the player's death; the on-screen buttons must too, or
+// RELOAD refills a dead player's gun and FIRST AID raises them.
+TEST_F(GunPanel, ADeadPlayersTapsDoNothingButPause) {
+  const Gun glock = addGun("Glock", true);
+  addGun("Hands_Grenade", false);
+  own({0, 1});
+  prefs().setInt("BOMB_POWER", 3);
+  prefs().setInt("FIRST_AID_KIT", 2);
+  panel->ChangeGunButton = button("ChangeGun");
+  panel->ReloadButton = button("Reload");
+  panel->BombButton = button("Grenade");
+  panel->HealthButton = button("FirstAid");
+  panel->AIMButton = button("Aim");
+  panel->PauseOpenButton = button("Pause");
+  panel->PauseCloseButton = button("Resume");
+  startLevel();
+  body->ApplyDamage(1000);
+  ASSERT_FALSE(listener->alive());
+
+  for (gf::Button* b : {panel->ChangeGunButton.get(), panel->ReloadButton.get(), panel->BombButton.get(),
+                        panel->HealthButton.get(), panel->AIMButton.get()})
+    b->invokeClick();
+  EXPECT_FALSE(glock.arms->getBool("Recharge"));
+  EXPECT_EQ(panel->lastGunRequest(), "") << "no gun asked for";
+  EXPECT_FALSE(panel->isBombSelected);
+  EXPECT_EQ(prefs().getInt("FIRST_AID_KIT"), 2);
+  EXPECT_TRUE(body->IsDead());
+  EXPECT_FALSE(panel->_switch);
+  EXPECT_EQ(listener->PlayerAction, PlayerBehavior::None);
+
+  panel->PauseOpenButton->invokeClick();
+  EXPECT_EQ(world.time().timeScale, 0);
+  panel->PauseCloseButton->invokeClick();
+  EXPECT_EQ(world.time().timeScale, 1);
+}
+
 TEST_F(GunPanel, PauseStopsTheGameAndCloseRestartsIt) {
   frames(1);
   panel->_ChPauseClick();

@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,46 @@ TEST_F(HudController, AGrenadeWithNothingToThrowItIsKept) {
   hud.____Bomb_Click();
   EXPECT_EQ(prefs().getInt("BOMB_POWER"), 1);
   EXPECT_EQ(gf::Log::count("no grenade thrown"), 1);
+}
+
+// Under the failure panel the HUD's buttons are still on screen: a kit must
+// not raise the dead, nor a grenade or a gun change act for them. Either
+// health model running out is death; pausing still works.
+TEST_F(HudController, ADeadPlayerGetsNoKitNoGrenadeAndNoGunChange) {
+  models({"Glock"});
+  for (const char* model : {"HealthManager", "Health"}) {
+    SCOPED_TRACE(model);
+    Buttons_Controller& hud = controller();
+    body->health = 100;
+    health->health = 100;
+    if (std::string(model) == "HealthManager")
+      body->health = 0;
+    else
+      health->health = 0;
+    prefs().setInt("FIRST_AID_KIT", 2);
+    prefs().setInt("BOMB_POWER", 2);
+    manager->changeGun = false;
+    hud.____First_AID_Kit_Click();
+    hud.____Bomb_Click();
+    hud.____Change_Gun_Click();
+    EXPECT_EQ(prefs().getInt("FIRST_AID_KIT"), 2);
+    EXPECT_TRUE(body->IsDead() || health->health <= 0) << "still dead";
+    EXPECT_LE(std::min(body->health, static_cast<float>(health->health)), 0);
+    EXPECT_EQ(prefs().getInt("BOMB_POWER"), 2);
+    EXPECT_EQ(throws, 0);
+    EXPECT_FALSE(manager->changeGun);
+    // With nothing in stock no shop opens either.
+    prefs().setInt("FIRST_AID_KIT", 0);
+    prefs().setInt("BOMB_POWER", 0);
+    hud.____First_AID_Kit_Click();
+    hud.____Bomb_Click();
+    EXPECT_FALSE(hud.F_aid_Shop->activeSelf());
+    EXPECT_FALSE(hud.Granade_Shop->activeSelf());
+    EXPECT_EQ(world.time().timeScale, 1);
+    hud.__________pause();
+    EXPECT_EQ(world.time().timeScale, 0);
+    hud.pause____Resume();
+  }
 }
 
 TEST_F(HudController, PauseHoldsTheGameAndHomeLeavesItRunning) {

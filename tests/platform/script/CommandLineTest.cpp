@@ -53,6 +53,18 @@ TEST(CommandLine, UnknownFlagsAndScenesAreClearErrors) {
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 }
 
+TEST(CommandLine, ASizeIsWidthByHeightInPixels) {
+  const auto dir = freshDir("size");
+  auto phone = run("--headless --size 2340x1080 --frames 1 --profile " + dir.string());
+  EXPECT_EQ(phone.code, 0) << phone.output;
+  for (const char* bad : {"2340", "2340x", "x1080", "2340X1080", "0x720", "-1280x720", "1280x720x2",
+                          "1280 x720", "99999999999x720", "20000x720", "wide"}) {
+    auto r = run(std::string("--headless --frames 1 --profile ") + dir.string() + " --size '" + bad + "'");
+    EXPECT_EQ(r.code, 2) << bad << ": " << r.output;
+    EXPECT_NE(r.output.find("--size"), std::string::npos) << bad << ": " << r.output;
+  }
+}
+
 TEST(CommandLine, ScriptResultsBecomeTheExitCode) {
   const auto dir = freshDir("script");
   const fs::path pass = dir / "pass.scn", fail = dir / "fail.scn";
