@@ -91,10 +91,6 @@ void Buttons_Controller::reflect(gf::ClassBuilder<Buttons_Controller>& c) {
       .op("pause____Resume", &B::pause____Resume);
 }
 
-void Buttons_Controller::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second) gf::Log::errorf("Buttons_Controller: {}", text);
-}
-
 void Buttons_Controller::awake() {
   instance = this;
 }

@@ -78,9 +78,6 @@ class Buttons_Controller : public gf::Component {
   void selectUsableGun(int k);
   void buy(const Offer& offer, const char* stockKey, const gf::ObjRef& warning);
   void openShop(const gf::ObjRef& shop, const char* what);
-  void reportOnce(const std::string& text);
-
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

@@ -47,10 +47,6 @@ void CombatInput::reflect(gf::ClassBuilder<CombatInput>& c) {
       .field("holdingShellReload", &CombatInput::holdingShellReload);
 }
 
-void CombatInput::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second) gf::Log::errorf("CombatInput: {}", text);
-}
-
 GetActiveGun* CombatInput::panel() {
   if (!panel_) panel_ = world().findObjectOfType<GetActiveGun>(true);
   if (!panel_) reportOnce("no GetActiveGun in the scene; the combat controls do nothing");

@@ -57,14 +57,12 @@ class CombatInput : public gf::Component {
                        bool shotFired);
   bool entersReload(GunControlBehavior* gun);
   void endShellReload(GetActiveGun& gunPanel, PlayerBehaviorListener& listener);
-  void reportOnce(const std::string& text);
 
   gf::Ref<GetActiveGun> panel_;
   double nextShotAt_ = 0;  // game time
   gf::Ref<GunControlBehavior> reloadingGun_;
   gf::Ref<GunControlBehavior> watchedGun_;
   bool watchedInReload_ = false;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

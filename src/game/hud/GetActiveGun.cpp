@@ -65,10 +65,6 @@ void GetActiveGun::reflect(gf::ClassBuilder<GetActiveGun>& c) {
       .op("_ChPauseClose", &GetActiveGun::_ChPauseClose);
 }
 
-void GetActiveGun::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second) gf::Log::errorf("GetActiveGun: {}", text);
-}
-
 void GetActiveGun::start() {
   readOwnedSlots();
   PlayerBehaviorListener = world().findObjectOfType<game::PlayerBehaviorListener>();

@@ -87,10 +87,8 @@ class GetActiveGun : public gf::Component {
   gf::Animator* activeGunAnimator();
   WinLostPopup* popup();
   void refreshCounts();
-  void reportOnce(const std::string& text);
 
   std::string lastGunRequest_;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

@@ -58,11 +58,6 @@ void PlayerBehaviorControl::reflect(gf::ClassBuilder<PlayerBehaviorControl>& c) 
       .op("SetNewBehavior", &PlayerBehaviorControl::SetNewBehavior);
 }
 
-void PlayerBehaviorControl::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second)
-    gf::Log::errorf("PlayerBehaviorControl on '{}': {}", gameObject().path(), text);
-}
-
 void PlayerBehaviorControl::start() {
   Ammo = getComponent<WeaponAmmo>();
   CurAnimator = getComponent<gf::Animator>();

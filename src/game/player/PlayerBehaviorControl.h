@@ -64,11 +64,9 @@ class PlayerBehaviorControl : public gf::Component {
   bool changeAllowed(const gf::AnimatorStateInfo& playing, bool& matched);
   void applyRow(const structTrigger& cur, const structTrigger& next);
   void stopRules();
-  void reportOnce(const std::string& text);
 
   std::string NameAnimationBlocking;
   bool ChangeBehaviorBlock = false;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

@@ -44,11 +44,6 @@ void PlayerBehaviorListener::reflect(gf::ClassBuilder<PlayerBehaviorListener>& c
       .op("ShootListener", &PlayerBehaviorListener::ShootListener);
 }
 
-void PlayerBehaviorListener::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second)
-    gf::Log::errorf("PlayerBehaviorListener on '{}': {}", gameObject().path(), text);
-}
-
 void PlayerBehaviorListener::start() {
   rgdbFPC = getComponent<gf::FirstPersonController>();
   playerHealth = getComponent<Health>();

@@ -63,7 +63,6 @@ class PlayerBehaviorListener : public gf::Component {
   bool holdSwitchBehavior(float step);
   bool readAmmo(AmmoView& out);
   bool decideFireClick(const AmmoView& a, bool aim);
-  void reportOnce(const std::string& text);
 
   gf::Ref<gf::FirstPersonController> rgdbFPC;
   gf::Ref<Health> playerHealth;
@@ -71,7 +70,6 @@ class PlayerBehaviorListener : public gf::Component {
   float Timer = 0;
   // The Hide or Get that Timer is counting for; None between switches.
   PlayerBehavior timedBehavior_ = PlayerBehavior::None;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

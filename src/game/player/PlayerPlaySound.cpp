@@ -36,11 +36,6 @@ void PlayerPlaySound::reflect(gf::ClassBuilder<PlayerPlaySound>& c) {
       .property("setVisual", [](PlayerPlaySound& p) { return gf::Value{p.setVisual}; });
 }
 
-void PlayerPlaySound::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second)
-    gf::Log::errorf("PlayerPlaySound on '{}': {}", gameObject().path(), text);
-}
-
 void PlayerPlaySound::start() {
   plBehaviorContr = getComponent<PlayerBehaviorControl>();
   if (!plBehaviorContr) reportOnce("no PlayerBehaviorControl on the weapon; no reload sound or load");

@@ -52,12 +52,10 @@ class PlayerPlaySound : public gf::Component {
   void findRearmPoint(const std::vector<BehaviorSound>& rows, const gf::AnimatorStateInfo& playing, int loop);
   void rearm(float step);
   void showCartridge(const std::vector<BehaviorSound>& rows, const gf::AnimatorStateInfo& playing, int loop);
-  void reportOnce(const std::string& text);
 
   gf::Ref<PlayerBehaviorControl> plBehaviorContr;
   bool timerStart = false;
   bool setVisual = false;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

@@ -58,10 +58,6 @@ void ChangingGun::reflect(gf::ClassBuilder<ChangingGun>& c) {
       .op("ChangeGunManually", &ChangingGun::ChangeGunManually);
 }
 
-void ChangingGun::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second) gf::Log::errorf("ChangingGun on '{}': {}", gameObject().path(), text);
-}
-
 void ChangingGun::ChangeGunManually(std::string GunIndex) {
   GetAnimatorByButtonName(GunIndex);
 }

@@ -70,11 +70,9 @@ class ChangingGun : public gf::Component {
   // hand, else the player's own.
   PlayerBehaviorListener* listener() const;
   void swapWeapons();
-  void reportOnce(const std::string& text);
 
   gf::Ref<Health> playerHealth;
   gf::Ref<PlayerBehaviorListener> playerListener_;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

@@ -30,11 +30,6 @@ void GunControlBehavior::reflect(gf::ClassBuilder<GunControlBehavior>& c) {
       .op("_Ch_SecondAction", &GunControlBehavior::_Ch_SecondAction);
 }
 
-void GunControlBehavior::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second)
-    gf::Log::errorf("GunControlBehavior on '{}': {}", gameObject().path(), text);
-}
-
 void GunControlBehavior::start() {
   animator = getComponent<gf::Animator>();
   Ammo = getComponent<WeaponAmmo>();

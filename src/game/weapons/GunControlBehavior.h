@@ -56,7 +56,6 @@ class GunControlBehavior : public gf::Component {
   void ExecuteSecondAction();
   void PlaySound();
   void playRowSound(const AnimationList& row);
-  void reportOnce(const std::string& text);
 
   gf::Ref<gf::Animator> animator;
   gf::Ref<WeaponAmmo> Ammo;
@@ -67,7 +66,6 @@ class GunControlBehavior : public gf::Component {
   // A single-shot playback has had its action and passed 0.9: it acts again
   // only once a new playback starts.
   bool playbackSpent_ = false;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

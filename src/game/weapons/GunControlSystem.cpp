@@ -51,11 +51,6 @@ void GunControlSystem::reflect(gf::ClassBuilder<GunControlSystem>& c) {
       .property("killsLanded", [](GunControlSystem& g) { return gf::Value{g.killsLanded}; });
 }
 
-void GunControlSystem::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second)
-    gf::Log::errorf("GunControlSystem on '{}': {}", gameObject().path(), text);
-}
-
 void GunControlSystem::DrawLineBullet() {
   gf::GameObject* aim = transfObj.get();
   if (!aim) return;

@@ -83,7 +83,6 @@ class GunControlSystem : public gf::Component {
   void GunShot();
   void FlashLight();
   void switchLight(bool on);
-  void reportOnce(const std::string& text);
 
   float angelx = 0;
   float angely = 0;
@@ -91,7 +90,6 @@ class GunControlSystem : public gf::Component {
   glm::vec3 startPosition{0};
   glm::vec3 endPosition{0};
   std::vector<DebugLine> debugLines_;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

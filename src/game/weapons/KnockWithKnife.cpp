@@ -18,10 +18,6 @@ void KnockWithKnife::reflect(gf::ClassBuilder<KnockWithKnife>& c) {
       .field("Behavior", &KnockWithKnife::Behavior);
 }
 
-void KnockWithKnife::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second) gf::Log::errorf("KnockWithKnife on '{}': {}", gameObject().path(), text);
-}
-
 bool KnockWithKnife::striking() const {
   const PlayerBehaviorControl* control = plBehavior.get();
   const gf::Animator* animator = control ? control->CurAnimator.get() : nullptr;

@@ -33,9 +33,6 @@ class KnockWithKnife : public gf::Component {
 
  private:
   bool striking() const;
-  void reportOnce(const std::string& text);
-
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

@@ -35,11 +35,6 @@ void ShowHideMesh::copyFromControl() {
   if (!Ammo) Ammo = control->Ammo;
 }
 
-void ShowHideMesh::reportOnce(const std::string& text) {
-  if (reported_.insert(text).second)
-    gf::Log::errorf("{} on '{}': {}", type().name, gameObject().path(), text);
-}
-
 void ShowHideMesh::setShown(bool shown) {
   for (const gf::ObjRef& mesh : objectForHide)
     if (gf::GameObject* g = mesh.get()) g->setActive(shown);

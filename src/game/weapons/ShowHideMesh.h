@@ -46,12 +46,10 @@ class ShowHideMesh : public gf::Component {
  private:
   void copyFromControl();
   void setShown(bool shown);
-  void reportOnce(const std::string& text);
 
   bool Hide = false;
   gf::Ref<gf::Animator> animator;
   gf::Ref<WeaponAmmo> Ammo;
-  std::set<std::string> reported_;
 };
 
 }  // namespace gf::game

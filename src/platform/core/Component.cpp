@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 namespace gf {
@@ -26,6 +27,11 @@ const TypeInfo& componentTypeInfo() {
 }  // namespace detail
 
 Component::~Component() = default;
+
+void Component::reportOnce(const std::string& text) {
+  if (!reported_) reported_ = std::make_unique<std::set<std::string>>();
+  if (reported_->insert(text).second) Log::errorf("{} on '{}': {}", type().name, gameObject().path(), text);
+}
 
 const TypeInfo& Component::staticType() {
   return detail::componentTypeInfo();

@@ -4,6 +4,9 @@
 #include "platform/core/Routine.h"
 
 #include <functional>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace gf {
@@ -72,6 +75,10 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // Logs an error naming this component's type and object, once for each
+  // distinct text: a fault of the content that would otherwise repeat every
+  // frame.
+  void reportOnce(const std::string& text);
   // Engine components that never need per-frame calls say so, which keeps
   // them out of the update lists.
   bool receivesUpdates_ = true;
@@ -87,6 +94,7 @@ class Component : public Object {
   bool destroying_ = false;
   bool startQueued_ = false;
   int32_t updateSlot_ = -1;
+  std::unique_ptr<std::set<std::string>> reported_;  // made on the first report
 };
 
 }  // namespace gf
