@@ -24,13 +24,4 @@ namespace gf::content {
 // (the fire path calls their action); their fire animations are the kick.
 gf::GameObject* placeWeapon(gf::World& world, gf::GameObject& weaponHolder, const std::string& name);
 
-gf::GameObject* buildPistol(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject* buildRifle(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject* buildSubmachineGun(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject* buildShotgun(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject* buildHandGrenade(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject* buildSniperRifle(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject* buildGrenadeLauncher(gf::World& world, gf::GameObject& weaponHolder);
-gf::GameObject* buildKnife(gf::World& world, gf::GameObject& weaponHolder);
-
 }  // namespace gf::content

@@ -17,11 +17,8 @@
 namespace gf::game {
 namespace {
 
-using Builder = gf::GameObject* (*)(gf::World&, gf::GameObject&);
-
 struct Gun {
   const char* name;
-  Builder build;
   float damage;
 };
 
@@ -42,11 +39,7 @@ class GunsTest : public testing::WeaponWorld {
 };
 
 const Gun kGuns[] = {
-    {"Glock", &gf::content::buildPistol, 25},
-    {"AKM", &gf::content::buildRifle, 35},
-    {"MP5K", &gf::content::buildSubmachineGun, 20},
-    {"M870", &gf::content::buildShotgun, 60},
-    {"SniperRifle", &gf::content::buildSniperRifle, 90},
+    {"Glock", 25}, {"AKM", 35}, {"MP5K", 20}, {"M870", 60}, {"SniperRifle", 90},
 };
 
 // The game fires from code at the gun's own rate; the fire animation is the
@@ -54,7 +47,7 @@ const Gun kGuns[] = {
 TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndItsKickFiresNothing) {
   for (const Gun& g : kGuns) {
     SCOPED_TRACE(g.name);
-    gf::GameObject* built = g.build(world, *holder);
+    gf::GameObject* built = gf::content::placeWeapon(world, *holder, g.name);
     ASSERT_NE(built, nullptr);
     gf::GameObject& gun = *built;
     EXPECT_EQ(gun.name, g.name);
@@ -77,7 +70,7 @@ TEST_F(GunsTest, EveryGunHitsWhatItAimsAtWithItsOwnDamageAndItsKickFiresNothing)
 }
 
 TEST_F(GunsTest, TheShotgunLoadsOneShellPerReloadUpToItsCapacity) {
-  gf::GameObject* shotgun = gf::content::buildShotgun(world, *holder);
+  gf::GameObject* shotgun = gf::content::placeWeapon(world, *holder, "M870");
   ASSERT_NE(shotgun, nullptr);
   gf::GameObject& gun = *shotgun;
   auto* ammo = gun.getComponent<WeaponAmmo>();
@@ -92,7 +85,7 @@ TEST_F(GunsTest, TheShotgunLoadsOneShellPerReloadUpToItsCapacity) {
 }
 
 TEST_F(GunsTest, TheThrowAnimationThrowsOneGrenadeForwardAndUp) {
-  gf::GameObject* grenadeHands = gf::content::buildHandGrenade(world, *holder);
+  gf::GameObject* grenadeHands = gf::content::placeWeapon(world, *holder, "Hands_Grenade");
   ASSERT_NE(grenadeHands, nullptr);
   gf::GameObject& hands = *grenadeHands;
   frames(40);  // taken out

@@ -54,7 +54,7 @@ TEST_F(PistolInPlayScene, AShotFromThePlayersHandsHitsAZombieAhead) {
   ASSERT_NE(player, nullptr);
   gf::GameObject* holder = player->find("FirstPersonCharacter/WeaponHolder");
   ASSERT_NE(holder, nullptr);
-  gf::GameObject* placed = gf::content::buildPistol(world, *holder);
+  gf::GameObject* placed = gf::content::placeWeapon(world, *holder, "Glock");
   ASSERT_NE(placed, nullptr);
   gf::GameObject& pistol = *placed;
 

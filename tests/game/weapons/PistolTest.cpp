@@ -30,7 +30,7 @@ class PistolTest : public testing::WeaponWorld {
     gf::GameObject& eyes = world.createObject("FirstPersonCharacter", &player);
     eyes.transform().setPosition({0, 1.1f, 0});
     holder = &world.createObject("WeaponHolder", &eyes);
-    pistol = gf::content::buildPistol(world, *holder);
+    pistol = gf::content::placeWeapon(world, *holder, "Glock");
     gf::GameObject* zombieTemplate = gf::content::buildZombieTemplate(world);
     if (!pistol || !zombieTemplate) throw std::runtime_error("the pistol or zombie prefab is refused");
     zombie = world.instantiate(*zombieTemplate, {0.2f, 0, 4}, glm::quat(1, 0, 0, 0));
@@ -87,7 +87,7 @@ TEST_F(PistolTest, CopiesOfAPlayerTemplateCarryAWorkingPistol) {
   gf::GameObject& player = world.createTemplate("Player");
   gf::GameObject& eyes = world.createTemplate("FirstPersonCharacter", &player);
   gf::GameObject& hands = world.createTemplate("WeaponHolder", &eyes);
-  ASSERT_NE(gf::content::buildPistol(world, hands), nullptr);
+  ASSERT_NE(gf::content::placeWeapon(world, hands, "Glock"), nullptr);
   gf::GameObject* copy = world.instantiate(player, {0, 0.5f, 0}, glm::quat(1, 0, 0, 0));
   frames(15);
   gf::GameObject* gun = copy->find("FirstPersonCharacter/WeaponHolder/Glock");
