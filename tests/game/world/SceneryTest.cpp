@@ -157,6 +157,23 @@ TEST_F(SceneryTest, DayAndNightFollowTheHeldButtonsAndDayWins) {
   }
 }
 
+TEST_F(SceneryTest, AControllerWithoutASunOfItsOwnWorksTheScenes) {
+  gf::GameObject& lamp = world.createObject("Lamp");
+  lamp.addComponent<gf::Light>()->lightType = gf::LightType::Point;
+  gf::GameObject& sunObject = world.createObject("Sun");
+  auto* sun = sunObject.addComponent<gf::Light>();
+  sun->lightType = gf::LightType::Directional;
+  gf::GameObject& holder = world.createObject("DayNight");
+  auto* cycle = holder.addComponent<ChangeOfDayAndNight>();
+  input->hold("Night");
+  steps(2);
+  EXPECT_EQ(cycle->dirLight.get(), sun);
+  EXPECT_FALSE(sun->enabled());
+  EXPECT_TRUE(lamp.getComponent<gf::Light>()->enabled());
+  const glm::quat night = gf::quatFromEuler({270, 0, 0});
+  EXPECT_NEAR(std::abs(glm::dot(sunObject.transform().rotation(), night)), 1, 1e-4f) << "the sun turns";
+}
+
 TEST_F(SceneryTest, TheSpotlightSwitchesOnEachPressWithAClick) {
   world.addService<gf::AudioService>();
   gf::GameObject& holder = world.createObject("Spotlight");
