@@ -1,9 +1,9 @@
 #include "game/weapons/GunControlBehavior.h"
 
 #include "WeaponWorld.h"
-#include "game/common/WeaponAmmo.h"
 #include "game/weapons/GunControlSystem.h"
 #include "game/weapons/ParticleSystemControlBase.h"
+#include "game/common/WeaponAmmo.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioService.h"

@@ -90,6 +90,18 @@ TEST_F(PickupsTest, AKitHealsTheHurtPlayerInEitherKindOfLevelAndStaysForTheUnhur
   }
 }
 
+TEST_F(PickupsTest, AColliderOnAPartOfThePlayersBodyCountsAsThePlayer) {
+  player().getComponent<HealthManager>()->health = 30;
+  player().getComponent<gf::CapsuleCollider>()->setEnabled(false);
+  gf::GameObject& crouched = world.createObject("CrouchCapsule", &player());
+  crouched.addComponent<gf::CapsuleCollider>()->height = 1;
+  auto& kit = propAt<FirstAidKit>("Kit", {0, 1, 0});
+  const gf::Ref<gf::GameObject> kitObject(&kit.gameObject());
+  stepOnto({0, 0, 0});
+  EXPECT_FALSE(kitObject);
+  EXPECT_FLOAT_EQ(player().getComponent<HealthManager>()->health, 100);
+}
+
 TEST_F(PickupsTest, SomethingElseThanThePlayerLeavesTheKitAlone) {
   player().getComponent<HealthManager>()->health = 30;
   auto& kit = propAt<FirstAidKit>("Kit", {0, 1, 0});
