@@ -95,26 +95,22 @@ void PlayerSitDown::update() {
 // moved) plus its sink or rise, so the view glides instead of jumping by the
 // body's drop; it stops on the marker rather than passing it.
 void PlayerSitDown::lower(float frameTime) {
-  gf::FirstPersonController* body = controller_.get();
   const float floor = posSitDown->transform().position().y;
   if (playerVector.y > floor) {
     playerVector.y = std::max(playerVector.y - cameraSpeed * frameTime, floor);
   } else {
     stateSitDown = true;
-    if (body) body->m_Capsule = SitDown.get();
   }
   cameraPlayer->transform().setPosition(playerVector);
   setCrouchedParts(true);
 }
 
 void PlayerSitDown::raise(float frameTime) {
-  gf::FirstPersonController* body = controller_.get();
   const float top = posStandtUp->transform().position().y;
   if (playerVector.y < top) {
     playerVector.y = std::min(playerVector.y + cameraSpeed * frameTime, top);
   } else {
     stateSitDown = false;
-    if (body) body->m_Capsule = StandUp.get();
   }
   cameraPlayer->transform().setPosition(playerVector);
   setCrouchedParts(false);
@@ -125,8 +121,13 @@ void PlayerSitDown::setCrouchedParts(bool crouched) {
   if (gf::GameObject* low = GunColDown.get()) low->setActive(crouched);
   SitDown->setEnabled(crouched);
   StandUp->setEnabled(!crouched);
-  // A crouching player creeps.
   if (gf::FirstPersonController* body = controller_.get()) {
+    // The ground is measured from the capsule that stands on it, from the
+    // moment the body moves: measured from the other one, the body would
+    // seem to hang 0.28 above the ground (and be pulled into it) or to be
+    // sunk into it.
+    body->m_Capsule = crouched ? SitDown.get() : StandUp.get();
+    // A crouching player creeps.
     const float scale = crouched ? crouchSpeedScale : 1.f;
     body->walkSpeed = standingWalkSpeed_ * scale;
     body->runSpeed = standingRunSpeed_ * scale;

@@ -47,7 +47,8 @@ void SniperZoom::start() {
   listener_ = getComponentInParent<PlayerBehaviorListener>();
   if (!listener_) reportOnce("no PlayerBehaviorListener above the camera; the scope never comes up");
   if (!scopedGun) reportOnce("scopedGun is not set; the scope never comes up");
-  if (!scopeOverlay && !scopeOverlayPath.empty()) scopeOverlay = world().find(scopeOverlayPath);
+  // The picture waits hidden until the first look through the scope.
+  if (!scopeOverlay && !scopeOverlayPath.empty()) scopeOverlay = world().findAny(scopeOverlayPath);
   if (gf::GameObject* overlay = scopeOverlay.get()) {
     if (gf::GameObject* lens = overlay->find("Lens"))
       if (auto* image = lens->getComponent<gf::Image>()) image->sprite = scopeLensSprite();
