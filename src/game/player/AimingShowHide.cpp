@@ -25,7 +25,9 @@ void AimingShowHide::fixedUpdate() {
     return;
   }
   const PlayerBehavior b = listener->CurrentBehavior;
-  const bool aiming = b == PlayerBehavior::Aiming || b == PlayerBehavior::AimingShot || b == PlayerBehavior::AimingWalk;
+  // A dead player aims at nothing: the cross goes as well.
+  const bool aiming = b == PlayerBehavior::Aiming || b == PlayerBehavior::AimingShot ||
+                      b == PlayerBehavior::AimingWalk || !listener->alive();
   if (Actived && aiming) {
     crosshair->setActive(false);
     Actived = false;
