@@ -9,7 +9,8 @@ namespace gf::game {
 
 void EnterInTunnel::reflect(gf::ClassBuilder<EnterInTunnel>& c) {
   c.field("playerSitDown", &EnterInTunnel::playerSitDown)
-      .property("playerCollidersInside", [](EnterInTunnel& t) { return gf::Value{t.playerCollidersInside_}; });
+      .property("playerCollidersInside",
+                [](EnterInTunnel& t) { return gf::Value{t.playerCollidersInside_}; });
 }
 
 PlayerSitDown* EnterInTunnel::crouchOf(gf::Collider& other) {
@@ -17,7 +18,8 @@ PlayerSitDown* EnterInTunnel::crouchOf(gf::Collider& other) {
   gf::GameObject& owner = body ? body->gameObject() : other.gameObject();
   if (!owner.compareTag("Player")) return nullptr;
   if (!playerSitDown) playerSitDown = owner.getComponent<PlayerSitDown>();
-  if (!playerSitDown) reportOnce("the player '" + owner.path() + "' has no PlayerSitDown; the tunnel holds nothing");
+  if (!playerSitDown)
+    reportOnce("the player '" + owner.path() + "' has no PlayerSitDown; the tunnel holds nothing");
   return playerSitDown.get();
 }
 

@@ -44,7 +44,8 @@ void HoteKey::fixedUpdate() {
   float factor = store.getFloat(keys::kLookSensitivity, 1.f);
   if (!(factor > 0)) factor = 1;
   const SniperZoom* scope = scope_.get();
-  const float speed = (aiming() ? aimingSensitivity : sensitivity) * factor * (scope ? scope->lookScale() : 1.f);
+  const float speed =
+      (aiming() ? aimingSensitivity : sensitivity) * factor * (scope ? scope->lookScale() : 1.f);
   body->mouseLook.XSensitivity = speed;
   body->mouseLook.YSensitivity = store.getInt(keys::kInvertLook) == 1 ? -speed : speed;
 }

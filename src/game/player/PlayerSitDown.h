@@ -34,8 +34,8 @@ class PlayerSitDown : public gf::Component {
   gf::ObjRef GunColDown;
   gf::Ref<gf::CapsuleCollider> StandUp;
   gf::Ref<gf::CapsuleCollider> SitDown;
-  float bodyDrop = 0.28f;     // metres
-  float cameraSpeed = 4;      // metres per second, down and up
+  float bodyDrop = 0.28f;         // metres
+  float cameraSpeed = 4;          // metres per second, down and up
   float crouchSpeedScale = 0.5f;  // of the controller's speeds while crouched
 
   void ChangingInTunnel(bool tunnel);

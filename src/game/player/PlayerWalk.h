@@ -34,6 +34,9 @@ class PlayerWalk : public gf::Component {
   gf::Ref<gf::AudioSource> audioJump;
   gf::Ref<gf::AudioSource> audioLanding;
 
+  // The jump sound has played and the landing has not yet.
+  bool jumpSounded() const { return jumpPlay; }
+
   void start() override;
   void fixedUpdate() override;
 

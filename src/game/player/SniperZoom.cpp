@@ -74,7 +74,8 @@ float SniperZoom::magnification() const {
 bool SniperZoom::wantsScope() const {
   const PlayerBehaviorListener* listener = listener_.get();
   const gf::GameObject* gun = scopedGun.get();
-  return listener && gun && gun->activeInHierarchy() && listener->alive() && isAiming(listener->CurrentBehavior);
+  return listener && gun && gun->activeInHierarchy() && listener->alive() &&
+         isAiming(listener->CurrentBehavior);
 }
 
 void SniperZoom::update() {
