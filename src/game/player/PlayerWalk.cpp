@@ -5,7 +5,9 @@
 #include "game/player/PlayerBehaviorListener.h"
 #include "game/player/PlayerLife.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/character/FirstPersonController.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
 
@@ -25,6 +27,8 @@ void PlayerWalk::reflect(gf::ClassBuilder<PlayerWalk>& c) {
       .field("audioRun", &PlayerWalk::audioRun)
       .field("audioJump", &PlayerWalk::audioJump)
       .field("audioLanding", &PlayerWalk::audioLanding)
+      .field("walkVariants", &PlayerWalk::walkVariants)
+      .field("runVariants", &PlayerWalk::runVariants)
       .property("run", [](PlayerWalk& w) { return gf::Value{w.run}; })
       .property("jump", [](PlayerWalk& w) { return gf::Value{w.jump}; })
       .property("jumpPlay", [](PlayerWalk& w) { return gf::Value{w.jumpPlay}; });
@@ -37,6 +41,25 @@ void PlayerWalk::start() {
   playerBody_ = getComponent<HealthManager>();
   if (!controller_) reportOnce("no FirstPersonController on the player; no footsteps");
   if (!PlBehaviorListr) reportOnce("no PlayerBehaviorListener on the player; every step is a walking step");
+  checkVariants(walkVariants, "walkVariants");
+  checkVariants(runVariants, "runVariants");
+}
+
+void PlayerWalk::checkVariants(const std::vector<std::string>& variants, const char* field) {
+  for (const std::string& name : variants)
+    if (!gf::SoundLibrary::has(name))
+      reportOnce(std::string(field) + " names '" + name + "', which is no sound; that step is silent");
+}
+
+void PlayerWalk::playStep(gf::Ref<gf::AudioSource>& sound, const char* field,
+                          const std::vector<std::string>& variants) {
+  gf::AudioSource* s = sound.get();
+  if (!s || variants.empty()) return play(sound, field);
+  const int n = static_cast<int>(variants.size());
+  int pick = gf::Random::range(0, n);
+  if (n > 1 && pick == lastVariant_) pick = (pick + 1 + gf::Random::range(0, n - 1)) % n;
+  lastVariant_ = pick;
+  s->playClip(variants[static_cast<size_t>(pick)]);
 }
 
 void PlayerWalk::play(gf::Ref<gf::AudioSource>& sound, const char* field) {
@@ -59,11 +82,11 @@ void PlayerWalk::fixedUpdate() {
   // Steps need ground underfoot: a body sliding off a ledge makes none.
   if (run) {
     if (body->m_IsGrounded && timer >= waitTimeRun && body->speedCur > 0) {
-      play(audioRun, "audioRun");
+      playStep(audioRun, "audioRun", runVariants);
       timer = 0;
     }
   } else if (body->m_IsGrounded && timer >= waitTimeWalk && body->speedCur > 0 && !body->m_Jumping) {
-    play(audioWalk, "audioWalk");
+    playStep(audioWalk, "audioWalk", walkVariants);
     timer = 0;
   }
 

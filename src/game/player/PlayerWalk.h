@@ -3,6 +3,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <string>
+#include <vector>
+
 namespace gf {
 class AudioSource;
 class FirstPersonController;
@@ -33,6 +36,10 @@ class PlayerWalk : public gf::Component {
   gf::Ref<gf::AudioSource> audioRun;
   gf::Ref<gf::AudioSource> audioJump;
   gf::Ref<gf::AudioSource> audioLanding;
+  // Sounds of the sound library a step picks from instead of its source's
+  // own clip, never the same one twice running (empty: the source's clip).
+  std::vector<std::string> walkVariants;
+  std::vector<std::string> runVariants;
 
   // The jump sound has played and the landing has not yet.
   bool jumpSounded() const { return jumpPlay; }
@@ -44,10 +51,13 @@ class PlayerWalk : public gf::Component {
 
  private:
   void play(gf::Ref<gf::AudioSource>& sound, const char* field);
+  void playStep(gf::Ref<gf::AudioSource>& sound, const char* field, const std::vector<std::string>& variants);
+  void checkVariants(const std::vector<std::string>& variants, const char* field);
 
   bool run = false;
   bool jump = false;
   bool jumpPlay = false;
+  int lastVariant_ = -1;
   gf::Ref<gf::FirstPersonController> controller_;
   gf::Ref<PlayerBehaviorListener> PlBehaviorListr;
   gf::Ref<Health> playerHealth;
