@@ -5,6 +5,7 @@
 #include "game/player/PlayerSitDown.h"
 #include "game/player/PlayerWalk.h"
 #include "game/player/SniperZoom.h"
+#include "game/player/WeaponSway.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -253,6 +254,31 @@ TEST_F(PlayerBodyTest, TheCameraDropsWhenEitherHealthRunsOut) {
     world.destroy(&p);
     frames(1);
   }
+}
+
+TEST_F(PlayerBodyTest, TheGunLagsAgainstTheLookWithinItsLimitAndSettlesBack) {
+  gf::GameObject& holder = world.createObject("WeaponHolder", player);
+  holder.transform().localPosition = {0.2f, -0.1f, 0.4f};
+  auto* sway = holder.addComponent<WeaponSway>();
+  sway->amount = 0.02f;
+  sway->maxAmount = 0.06f;
+  frames(1);
+  // A hard turn right and up: the gun trails left and down, no further than the limit.
+  input.setAxis("Mouse X", 50, 0);
+  input.setAxis("Mouse Y", 50, 0);
+  frames(100);
+  EXPECT_NEAR(holder.transform().localPosition.x, 0.2f - 0.06f, 1e-3f);
+  EXPECT_NEAR(holder.transform().localPosition.y, -0.1f - 0.06f, 1e-3f);
+  EXPECT_FLOAT_EQ(holder.transform().localPosition.z, 0.4f);
+  // A gentle turn left: a small lead the other way.
+  input.setAxis("Mouse X", -1, 0);
+  input.setAxis("Mouse Y", 0, 0);
+  frames(100);
+  EXPECT_NEAR(holder.transform().localPosition.x, 0.2f + 0.02f, 1e-3f);
+  input.setAxis("Mouse X", 0, 0);
+  frames(100);
+  EXPECT_NEAR(holder.transform().localPosition.x, 0.2f, 1e-3f);
+  EXPECT_NEAR(holder.transform().localPosition.y, -0.1f, 1e-3f);
 }
 
 }  // namespace
