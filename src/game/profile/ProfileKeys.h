@@ -68,6 +68,11 @@ inline std::string slotKey(const char* prefix, int slot) {
 inline constexpr const char* kSound = "Sound";
 inline constexpr const char* kMusic = "Music";
 
+// Look settings: a float factor on the look speed (absent or not above 0
+// reads as 1), and 1 to turn looking up and down the other way.
+inline constexpr const char* kLookSensitivity = "LookSensitivity";
+inline constexpr const char* kInvertLook = "InvertLook";
+
 // Present once the first-run defaults have all been written.
 inline constexpr const char* kIsPlayFirstTime = "isPlayFirstTime";
 
