@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tables/Economy.h"
+#include "game/tables/GunShopTable.h"
 #include "game/tables/LevelRuleTable.h"
 #include "game/tables/SpawnerTuning.h"
 #include "platform/core/Tables.h"
@@ -15,12 +16,14 @@ struct GameTables {
   Economy economy;
   SpawnerTuning spawner;
   LevelRuleTable levelRules;
+  GunShopTable gunShop;
 };
 
 // The table files, relative to the asset root.
 inline constexpr const char* kEconomyTable = "tables/economy.json";
 inline constexpr const char* kSpawnerTable = "tables/spawner.json";
 inline constexpr const char* kLevelRulesTable = "tables/level_rules.json";
+inline constexpr const char* kGunShopTable = "tables/gun_shop.json";
 
 // Reads every table under `assetRoot`. On a refusal, returns it and leaves
 // the tables in use as they were.
@@ -38,6 +41,9 @@ inline const SpawnerTuning& spawnerTuning() {
 }
 inline const LevelRuleTable& levelRules() {
   return gameTables().levelRules;
+}
+inline const GunShopTable& gunShopTable() {
+  return gameTables().gunShop;
 }
 
 // Puts `tables` in use (tests of edited tuning).
