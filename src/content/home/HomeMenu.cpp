@@ -1,5 +1,6 @@
 #include "content/home/HomeMenu.h"
 
+#include "content/home/GunShopUi.h"
 #include "content/home/HomeUi.h"
 #include "content/home/LevelMapUi.h"
 #include "content/home/LifeRefill.h"
@@ -63,7 +64,7 @@ void topBar(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
          style::kButton, 20);
 }
 
-void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
+gf::GameObject& mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
   gf::GameObject& root = stretched(world, canvas, "MainMenu");
   topBar(world, root, menu);
 
@@ -110,6 +111,7 @@ void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu
            style::kButton, 16);
     x += 120;
   }
+  return root;
 }
 
 gf::Text& note(gf::World& world, gf::GameObject& body, const std::string& name, float y,
@@ -143,14 +145,6 @@ void coinShop(gf::World& world, gf::GameObject& root, Button_Controllers& menu) 
   else
     gf::Log::error("home scene: no AdmobController for the coin shop's video button");
   menu.CoinShop = &p;
-}
-
-gf::GameObject& comingSoon(gf::World& world, gf::GameObject& root, const std::string& name,
-                           const std::string& title, const std::string& text, Button_Controllers& menu,
-                           const std::string& close) {
-  gf::GameObject& p = popup(world, root, name, {900, 540}, title, menu, close);
-  note(world, body(p), "Info", 0, text);
-  return p;
 }
 
 // The level selection with its play button; the map goes into the returned
@@ -289,7 +283,7 @@ gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu
   scaler->matchWidthOrHeight = 0.5f;
   canvas.addComponent<gf::game::SetCanvasScaler>();
 
-  mainMenu(world, canvas, menu);
+  gf::GameObject& menuRoot = mainMenu(world, canvas, menu);
   // Later popups draw over earlier ones: what the level selection opens comes
   // after it, and the coin shop, which the offers open, after those.
   gf::GameObject& popups = stretched(world, canvas, "Popups");
@@ -305,8 +299,7 @@ gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu
         gf::PersistentCall{levelMenu, "mapItempurchaseClick", gf::Value{1}, {}}};
   else
     gf::Log::error("home scene: no level map or upgrade button to link");
-  menu.GunShop =
-      &comingSoon(world, popups, "GunShop", "GUN SHOP", "The armoury opens soon.", menu, "Close_GunShop");
+  menu.GunShop = &buildGunShop(world, popups, menuRoot, menu);
   livesPopup(world, popups, menu);
   settings(world, popups, menu);
   rating(world, popups, menu);

@@ -60,7 +60,8 @@ void GunStatDisplay::update() {
   Guns_Level = Min_GunLevel;
   drawFiller();
   if (gf::Button* b = upgradeButton.get()) b->interactable = Guns_Level < kTopLevel;
-  drawBar(GunLevel_Progress_Image, static_cast<float>(Min_GunLevel), static_cast<float>(Max_GunLevel), "level");
+  drawBar(GunLevel_Progress_Image, static_cast<float>(Min_GunLevel), static_cast<float>(Max_GunLevel),
+          "level");
   drawBar(Damage_Progress_Image, static_cast<float>(Min_Damage), static_cast<float>(Max_Damage), "damage");
   drawBar(Magazine_Progress_Image, static_cast<float>(Min_Magazine), static_cast<float>(Max_Magazine),
           "magazine");
@@ -92,9 +93,9 @@ void GunStatDisplay::drawBar(const gf::Ref<gf::Image>& bar, float value, float s
 }
 
 void GunStatDisplay::drawFigures() {
-  const std::string figures[] = {std::to_string(Min_GunLevel), std::to_string(Min_Damage),
-                                 std::to_string(Min_Magazine), std::to_string(Min_Reload),
-                                 std::to_string(Min_Max_Ammo), std::to_string(Min_Range),
+  const std::string figures[] = {std::to_string(Min_GunLevel),      std::to_string(Min_Damage),
+                                 std::to_string(Min_Magazine),      std::to_string(Min_Reload),
+                                 std::to_string(Min_Max_Ammo),      std::to_string(Min_Range),
                                  fmt::format("{:.1f}", Min_Recoil), std::to_string(Min_Steady)};
   for (size_t i = 0; i < figureTexts.size(); ++i)
     if (gf::Text* t = figureTexts[i].get()) t->text = figures[i];

@@ -82,6 +82,8 @@ void Selected_Gun::reflect(gf::ClassBuilder<Selected_Gun>& c) {
       .field("eqipeButton", &Selected_Gun::eqipeButton)
       .field("UpgradeButton", &Selected_Gun::UpgradeButton)
       .field("gunName", &Selected_Gun::gunName)
+      .field("coinText", &Selected_Gun::coinText)
+      .field("priceBlock", &Selected_Gun::priceBlock)
       .field("conformationText", &Selected_Gun::conformationText)
       .field("gunNames", &Selected_Gun::gunNames)
       .op("GetCurrentActiveGun", &Selected_Gun::GetCurrentActiveGun)
@@ -162,6 +164,7 @@ void Selected_Gun::start() {
 
 void Selected_Gun::update() {
   drawEquippedMarks();
+  setText(coinText, std::to_string(prefs().getInt(keys::kDoller)));
 }
 
 void Selected_Gun::drawEquippedMarks() {
@@ -205,6 +208,7 @@ void Selected_Gun::_SelectedGunItem(int index) {
   _Check(index);
   if (index >= 0 && index < static_cast<int>(gunNames.size())) setText(gunName, gunNames[index]);
   setText(GunPrice, std::to_string(priceOf(index)));
+  show(priceBlock, !owned(index));
 
   if (!present(keys::kIsBoughtPrefix, index)) {
     Log::info("inside else ::  " + std::to_string(index));
@@ -326,7 +330,8 @@ void Selected_Gun::buyButtonClick(int index) {
 void Selected_Gun::OpenConformation() {
   Button_Controllers::Popup_Open_Close_Sound();
   const int slot = currentSelectedGun;
-  const std::string name = slot >= 0 && slot < static_cast<int>(gunNames.size()) ? gunNames[slot] : "this gun";
+  const std::string name =
+      slot >= 0 && slot < static_cast<int>(gunNames.size()) ? gunNames[slot] : "this gun";
   setText(conformationText, "Buy the " + name + " for " + std::to_string(priceOf(slot)) + " coins?");
   animatePanel(Conformation_PopUp.get(), 1, 1);
 }
@@ -380,8 +385,8 @@ void Selected_Gun::EquipButtonClick() {
   for (int s = 0; s < kSlots; ++s) {
     const bool has = present(keys::kIsBoughtPrefix, s);
     Log::info(std::to_string(s) + " check is bought :: " + PreferenceStore::flagText(has));
-    Log::info(std::to_string(s) + " check is active  :: " +
-              store.getString(keys::slotKey(keys::kIsActivePrefix, s)));
+    Log::info(std::to_string(s) +
+              " check is active  :: " + store.getString(keys::slotKey(keys::kIsActivePrefix, s)));
     if (has && equipped(s)) _UnlockGun(s, true, false);
   }
   // Only a gun the player owns can be taken up.

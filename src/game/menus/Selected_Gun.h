@@ -32,7 +32,7 @@ class Selected_Gun : public gf::Component {
   // Tiles by slot: child 0 the highlight frame, child 1 the lock overlay and
   // (when present) child 2 the mark of the equipped gun.
   std::vector<gf::ObjRef> gunsObjects;
-  std::vector<int> GunItems;  // price of each slot in coins
+  std::vector<int> GunItems;                            // price of each slot in coins
   gf::ObjRef Gun_1, Gun_2, Gun_3, Gun_4, Gun_5, Gun_6;  // previews of slots 0..5
   gf::Ref<GunStatDisplay> __Pistol, __ShotGun, __SMG, __AKM, __SMG2, __AKM2;
   gf::ObjRef Gun_2_buy, Gun_3_buy, Gun_4_buy, Gun_5_buy, Gun_6_buy;
@@ -40,8 +40,10 @@ class Selected_Gun : public gf::Component {
   gf::Ref<gf::Text> GunPrice;
   gf::Ref<gf::Text> upgradePrice;
   gf::ObjRef BuyButton, eqipeButton, UpgradeButton;
-  // Optional: the previewed gun's name and the popup's question.
+  // Optional: the previewed gun's name, the coins and the popup's question.
   gf::Ref<gf::Text> gunName;
+  gf::Ref<gf::Text> coinText;
+  gf::ObjRef priceBlock;  // shown only for a gun not yet owned
   gf::Ref<gf::Text> conformationText;
   std::vector<std::string> gunNames;
 

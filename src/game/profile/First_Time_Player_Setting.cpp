@@ -38,8 +38,8 @@ void First_Time_Player_Setting::FirstRunCheck() {
   bool written = write != nullptr;
   for (int gun = 1; gun <= kGunNumbers; ++gun) {
     const GunStatRecord s = *firstGunStatRecord(gun);
-    written = written && write(gun, s.level, s.damage, s.bulletPerMag, s.reload, s.maxAmmo, s.range, s.recoil,
-                               s.steady);
+    written = written &&
+              write(gun, s.level, s.damage, s.bulletPerMag, s.reload, s.maxAmmo, s.range, s.recoil, s.steady);
   }
   if (!written)
     Log::error(

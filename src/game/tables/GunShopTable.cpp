@@ -34,7 +34,8 @@ UpgradeBranch readBranch(const TableObject& branches, const char* name, int gun)
   for (const TableObject& row : rows) {
     GunStatRow r = readRow(row);
     if (!out.rows.empty() && r.level <= out.rows.back().level)
-      row.refuse("level", fmt::format("level {} does not come after level {}", r.level, out.rows.back().level));
+      row.refuse("level",
+                 fmt::format("level {} does not come after level {}", r.level, out.rows.back().level));
     out.rows.push_back(r);
   }
   return out;
@@ -50,13 +51,18 @@ const GunStatRow* UpgradeBranch::row(int level) const {
 
 const UpgradeBranch* GunShopTable::branchOfSlot(int slot) const {
   switch (slot) {
-    case 0: return &pistol;
-    case 1: return &shotgun;
+    case 0:
+      return &pistol;
+    case 1:
+      return &shotgun;
     case 2:
-    case 4: return &smg;
+    case 4:
+      return &smg;
     case 3:
-    case 5: return &rifle;
-    default: return nullptr;
+    case 5:
+      return &rifle;
+    default:
+      return nullptr;
   }
 }
 
@@ -69,10 +75,12 @@ GunShopTable readGunShopTable(const TableObject& root) {
   GunShopTable t;
   const auto slots = root.rows("slots");
   if (slots.size() != GunShopTable::kSlots)
-    root.refuse("slots", fmt::format("has {} rows; the shop has {} slots", slots.size(), GunShopTable::kSlots));
+    root.refuse("slots",
+                fmt::format("has {} rows; the shop has {} slots", slots.size(), GunShopTable::kSlots));
   for (size_t i = 0; i < slots.size(); ++i) {
     t.slots[i].name = slots[i].text("name");
     t.slots[i].price = slots[i].integer("price", 0, kMostCoins);
+    t.slots[i].prefab = slots[i].text("prefab");
   }
 
   // A scale of 0 would divide by zero in the bars.
@@ -90,6 +98,8 @@ GunShopTable readGunShopTable(const TableObject& root) {
   t.shotgun = readBranch(branches, "shotgun", 2);
   t.smg = readBranch(branches, "smg", 3);
   t.rifle = readBranch(branches, "rifle", 4);
+
+  t.previewTurnDegreesPerSecond = root.object("preview").number("turnDegreesPerSecond", -720, 720);
 
   const TableObject level = root.object("inLevel");
   t.inLevel.reloadSpeedPerStep = level.number("reloadSpeedPerStep", 0, 10);

@@ -42,6 +42,7 @@ struct GunShopTable {
   struct Slot {
     std::string name;
     int price = 0;
+    std::string prefab;  // the weapon whose model the shop shows
   };
   std::array<Slot, kSlots> slots;
 
@@ -52,6 +53,8 @@ struct GunShopTable {
   } barScales;
 
   UpgradeBranch pistol, shotgun, smg, rifle;
+
+  float previewTurnDegreesPerSecond = 0;
 
   // How an upgraded gun fights in a level.
   struct InLevel {
