@@ -46,7 +46,7 @@ class HomeScene : public ::testing::Test {
 // Every reference the menu controller and the loading screen rely on is set
 // by the scene, so none of their steps is skipped for a missing object.
 TEST_F(HomeScene, SetsEveryDesignerReferenceOfTheMenuAndTheLoadingScreen) {
-  for (const char* type : {"Button_Controllers", "LoadingBarScript"}) {
+  for (const char* type : {"Button_Controllers", "LoadingBarScript", "Selected_Gun", "Guns_Level_Controller"}) {
     auto* info = gf::TypeRegistry::find(type);
     ASSERT_NE(info, nullptr);
     gf::Component* c = world.findObjectOfType(*info, true);
