@@ -381,19 +381,21 @@ void Selected_Gun::_UnlockGun(int index, bool isBought, bool isActive) {
 
 void Selected_Gun::EquipButtonClick() {
   Selected_Gun_ref = currentSelectedGun;
+  // Only a gun the player owns can be taken up, and the one in hand stays
+  // until then: never no gun at all.
+  if (!owned(Selected_Gun_ref)) {
+    Log::errorf("Selected_Gun: slot {} is not owned; nothing equipped", Selected_Gun_ref);
+    return;
+  }
   const auto& store = prefs();
   for (int s = 0; s < kSlots; ++s) {
     const bool has = present(keys::kIsBoughtPrefix, s);
     Log::info(std::to_string(s) + " check is bought :: " + PreferenceStore::flagText(has));
-    Log::info(std::to_string(s) +
-              " check is active  :: " + store.getString(keys::slotKey(keys::kIsActivePrefix, s)));
+    Log::info(std::to_string(s) + " check is active  :: " +
+              store.getString(keys::slotKey(keys::kIsActivePrefix, s)));
     if (has && equipped(s)) _UnlockGun(s, true, false);
   }
-  // Only a gun the player owns can be taken up.
-  if (owned(Selected_Gun_ref))
-    _UnlockGun(Selected_Gun_ref, true, true);
-  else
-    Log::errorf("Selected_Gun: slot {} is not owned; nothing equipped", Selected_Gun_ref);
+  _UnlockGun(Selected_Gun_ref, true, true);
   _SelectedGunItem(currentSelectedGun);
 }
 
