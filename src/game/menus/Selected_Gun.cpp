@@ -391,8 +391,8 @@ void Selected_Gun::EquipButtonClick() {
   for (int s = 0; s < kSlots; ++s) {
     const bool has = present(keys::kIsBoughtPrefix, s);
     Log::info(std::to_string(s) + " check is bought :: " + PreferenceStore::flagText(has));
-    Log::info(std::to_string(s) + " check is active  :: " +
-              store.getString(keys::slotKey(keys::kIsActivePrefix, s)));
+    Log::info(std::to_string(s) +
+              " check is active  :: " + store.getString(keys::slotKey(keys::kIsActivePrefix, s)));
     if (has && equipped(s)) _UnlockGun(s, true, false);
   }
   _UnlockGun(Selected_Gun_ref, true, true);

@@ -17,10 +17,14 @@ namespace {
 
 const char* bulletsKey(int gun) {
   switch (gun) {
-    case 2: return keys::kGun2Bullets;
-    case 3: return keys::kGun3Bullets;
-    case 4: return keys::kGun4Bullets;
-    default: return nullptr;
+    case 2:
+      return keys::kGun2Bullets;
+    case 3:
+      return keys::kGun3Bullets;
+    case 4:
+      return keys::kGun4Bullets;
+    default:
+      return nullptr;
   }
 }
 
@@ -78,8 +82,8 @@ void GunUpgrades::apply(const Gun& gun) {
 
   const float damage = ratio(now.damage, first->damage);
   const float range = ratio(now.range, first->range);
-  const float steadiness =
-      std::max(tuning.minSpread, 1.f - tuning.spreadPerSteadyStep * static_cast<float>(std::max(0, now.steady)));
+  const float steadiness = std::max(
+      tuning.minSpread, 1.f - tuning.spreadPerSteadyStep * static_cast<float>(std::max(0, now.steady)));
   for (GunControlSystem* hitTest : weapon->getComponentsInChildren<GunControlSystem>(true)) {
     hitTest->gunDamage = scaled(hitTest->gunDamage, damage);
     hitTest->rangeshot *= range;

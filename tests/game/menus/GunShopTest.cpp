@@ -27,8 +27,8 @@
 
 namespace {
 
-using gf::game::GunStatDisplay;
 using gf::game::Guns_Level_Controller;
+using gf::game::GunStatDisplay;
 using gf::game::Selected_Gun;
 
 // The home scene as the game builds it, on a fresh profile, with the shop's
@@ -59,7 +59,9 @@ class GunShop : public ::testing::Test {
   void frame() { world.step(1.f / 60.f); }
   gf::PreferenceStore& store() { return *store_; }
   bool shown(const gf::ObjRef& g) const { return g && g->activeSelf(); }
-  bool tileChild(int slot, int child) const { return shop->gunsObjects[slot]->children()[child]->activeSelf(); }
+  bool tileChild(int slot, int child) const {
+    return shop->gunsObjects[slot]->children()[child]->activeSelf();
+  }
   // A tap on a gun tile, as the scene binds it.
   void tap(int slot) { shop->gunsObjects[slot]->getComponent<gf::Button>()->invokeClick(); }
   void buy(int slot) {
@@ -172,7 +174,8 @@ TEST_F(GunShop, TheDisplayDrawsTheStoredRecord) {
     float filler;  // after a first frame at level 1
     bool upgradable;
   };
-  const Case cases[] = {{1, 0.2f, true}, {3, 0.6f, true}, {5, 1.0f, false}, {6, 0.2f, false}, {0, 0.2f, true}};
+  const Case cases[] = {
+      {1, 0.2f, true}, {3, 0.6f, true}, {5, 1.0f, false}, {6, 0.2f, false}, {0, 0.2f, true}};
   for (const Case& c : cases) {
     store().setInt("1_GunLevel", 1);
     frame();
@@ -216,13 +219,13 @@ TEST_F(GunShop, EachUpgradeWritesItsBranchRecord) {
     int steady, nextPrice;
   };
   const Row rows[] = {
-      {0, 1, 2, 15, 15, 0, 1, 60, 0.5f, 1, 400},  {0, 1, 3, 15, 15, 0, 2, 70, 0.5f, 2, 600},
-      {0, 1, 4, 16, 15, 1, 3, 80, 0.5f, 3, 800},  {0, 1, 5, 16, 15, 1, 4, 90, 0.5f, 4, 1000},
-      {1, 2, 2, 15, 8, 1, 1, 60, 0.9f, 1, 300},   {1, 2, 3, 15, 8, 1, 2, 70, 0.9f, 2, 600},
-      {1, 2, 4, 16, 9, 2, 3, 80, 0.9f, 3, 900},   {1, 2, 5, 16, 9, 2, 4, 90, 1.0f, 4, 1200},
-      {2, 3, 2, 15, 25, 0, 1, 100, 0.4f, 1, 400}, {4, 3, 3, 16, 25, 0, 2, 100, 0.4f, 2, 800},
+      {0, 1, 2, 15, 15, 0, 1, 60, 0.5f, 1, 400},   {0, 1, 3, 15, 15, 0, 2, 70, 0.5f, 2, 600},
+      {0, 1, 4, 16, 15, 1, 3, 80, 0.5f, 3, 800},   {0, 1, 5, 16, 15, 1, 4, 90, 0.5f, 4, 1000},
+      {1, 2, 2, 15, 8, 1, 1, 60, 0.9f, 1, 300},    {1, 2, 3, 15, 8, 1, 2, 70, 0.9f, 2, 600},
+      {1, 2, 4, 16, 9, 2, 3, 80, 0.9f, 3, 900},    {1, 2, 5, 16, 9, 2, 4, 90, 1.0f, 4, 1200},
+      {2, 3, 2, 15, 25, 0, 1, 100, 0.4f, 1, 400},  {4, 3, 3, 16, 25, 0, 2, 100, 0.4f, 2, 800},
       {2, 3, 4, 17, 30, 1, 3, 100, 0.4f, 3, 1200}, {4, 3, 5, 18, 30, 1, 4, 150, 0.5f, 4, 1600},
-      {3, 4, 2, 25, 30, 0, 1, 200, 0.6f, 1, 500}, {5, 4, 3, 25, 30, 0, 2, 200, 0.6f, 2, 1000},
+      {3, 4, 2, 25, 30, 0, 1, 200, 0.6f, 1, 500},  {5, 4, 3, 25, 30, 0, 2, 200, 0.6f, 2, 1000},
       {5, 4, 4, 25, 30, 1, 3, 300, 0.6f, 3, 1500}, {3, 4, 5, 30, 35, 1, 4, 300, 0.6f, 4, 2000},
   };
   for (int s = 1; s < 6; ++s) shop->_UnlockGun(s, true, false);
