@@ -158,7 +158,8 @@ gf::GameObject& tile(gf::World& world, gf::GameObject& column, int slot, Selecte
   b->onClickCalls.push_back(gf::PersistentCall{&shop, "Unlock_Guns", gf::Value{slot}, {}});
   b->onClickCalls.push_back(gf::PersistentCall{&shop, "buyButtonClick", gf::Value{slot}, {}});
 
-  // The shop expects the highlight, the lock and the equipped mark first.
+  // The shop expects the highlight, the lock, the equipped and the owned
+  // marks first.
   highlightFrame(world, t, size);
   gf::GameObject& lock = stretched(world, t, "Lock");
   padlock(world, lock, {0, 0}, {24, 24});
@@ -170,6 +171,12 @@ gf::GameObject& tile(gf::World& world, gf::GameObject& column, int slot, Selecte
   gf::GameObject& equipped = shape(world, t, "Equipped", {0.5f, 0}, {0, 22}, {118, 28}, style::kAccent, 14);
   quiet(label(world, equipped, "Caption", {0.5f, 0.5f}, {0, 0}, {118, 28}, "EQUIPPED", 15)).fontStyle =
       gf::FontStyle::Bold;
+
+  gf::GameObject& owned = shape(world, t, "Owned", {0.5f, 0}, {0, 22}, {118, 28}, kShade, 14);
+  quiet(label(world, owned, "Caption", {0.5f, 0.5f}, {0, 0}, {118, 28}, "OWNED", 15,
+              gf::TextAnchor::MiddleCenter, style::kMuted))
+      .fontStyle = gf::FontStyle::Bold;
+  owned.setActive(false);
 
   gunIcon(world, t, slot, {0, 10}, 1.0f);
   quiet(label(world, t, "Name", {0.5f, 1}, {0, -18}, {size.x - 8, 24}, gun.name, 14,

@@ -19,6 +19,7 @@ namespace {
 constexpr int kHighlight = 0;
 constexpr int kLock = 1;
 constexpr int kEquippedMark = 2;
+constexpr int kOwnedMark = 3;
 
 // A gun flag of a slot: false when absent or not a flag.
 bool flag(const char* prefix, int slot) {
@@ -168,7 +169,11 @@ void Selected_Gun::update() {
 }
 
 void Selected_Gun::drawEquippedMarks() {
-  for (int s = 0; s < static_cast<int>(gunsObjects.size()); ++s) setTileChild(s, kEquippedMark, equipped(s));
+  for (int s = 0; s < static_cast<int>(gunsObjects.size()); ++s) {
+    const bool inHand = equipped(s);
+    setTileChild(s, kEquippedMark, inHand);
+    setTileChild(s, kOwnedMark, !inHand && owned(s));
+  }
 }
 
 int Selected_Gun::GetCurrentActiveGun() {

@@ -30,7 +30,8 @@ class Selected_Gun : public gf::Component {
   int Selected_Gun_ref = 0;      // slot an action is being applied to
 
   // Tiles by slot: child 0 the highlight frame, child 1 the lock overlay and
-  // (when present) child 2 the mark of the equipped gun.
+  // (when present) child 2 the mark of the equipped gun, child 3 that of one
+  // owned but not equipped.
   std::vector<gf::ObjRef> gunsObjects;
   std::vector<int> GunItems;                            // price of each slot in coins
   gf::ObjRef Gun_1, Gun_2, Gun_3, Gun_4, Gun_5, Gun_6;  // previews of slots 0..5
