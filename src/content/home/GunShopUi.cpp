@@ -49,7 +49,6 @@ constexpr float kBottom = 200;  // name, level, price and actions, under the win
 
 const Color kCover{0.07f, 0.07f, 0.09f, 1};
 const Color kBarBack{0.2f, 0.2f, 0.24f, 1};
-const Color kSilhouette{0.82f, 0.8f, 0.76f, 1};
 const Color kShade{0, 0, 0, 0.5f};
 
 // An element between two anchors, its corners `offsetMin` and `offsetMax`
@@ -86,51 +85,10 @@ gf::Text& quiet(gf::Text& text) {
   return text;
 }
 
-// ---- icons: flat shapes in the menu's light tone.
-
-struct Piece {
-  float x, y, w, h;
-};
-
-// Side views of the six guns, muzzle to the right, about 120 x 60 units.
-const std::array<std::vector<Piece>, GunShopTable::kSlots> kGunShapes = {{
-    // pistol: slide, frame, grip, trigger guard
-    {{4, 10, 66, 16}, {0, -1, 52, 8}, {-18, -18, 16, 32}, {-2, -10, 14, 4}},
-    // shotgun: barrel, magazine tube, pump, receiver, grip, stock
-    {{22, 8, 92, 6}, {20, 1, 70, 5}, {28, 0, 30, 10}, {-28, 4, 34, 14}, {-40, -8, 10, 14}, {-58, 2, 30, 12}},
-    // sub-machine gun: barrel, receiver, magazine, grip, stub stock
-    {{40, 6, 26, 6}, {0, 6, 56, 16}, {8, -16, 10, 28}, {-18, -10, 10, 18}, {-36, 8, 16, 8}},
-    // assault rifle: barrel, handguard, receiver, magazine, grip, stock
-    {{54, 6, 30, 5}, {26, 5, 30, 10}, {-8, 6, 42, 14}, {4, -14, 11, 26}, {-18, -10, 9, 16}, {-46, 2, 34, 13}},
-    // grenade launcher: tube, cylinder, grip, stock
-    {{30, 6, 70, 20}, {-10, 4, 26, 26}, {-24, -16, 10, 18}, {-48, 2, 32, 12}},
-    // scoped rifle: barrel, receiver, scope, magazine, grip, stock
-    {{44, 4, 60, 5}, {-6, 4, 44, 12}, {-4, 18, 40, 9}, {0, -8, 10, 12}, {-24, -8, 9, 14}, {-50, 0, 34, 14}},
-}};
-
-void gunIcon(gf::World& world, gf::GameObject& parent, int slot, glm::vec2 offset, float scale) {
-  gf::GameObject& icon = element(world, parent, "Icon", {0.5f, 0.5f}, offset, glm::vec2(130, 64) * scale);
-  for (const Piece& p : kGunShapes[slot])
-    shape(world, icon, "Part", {0.5f, 0.5f}, glm::vec2(p.x, p.y) * scale, glm::vec2(p.w, p.h) * scale,
-          kSilhouette, std::min(p.w, p.h) * 0.3f * scale);
-}
+// ---- pictures of the interface's icon set
 
 void coinBadge(gf::World& world, gf::GameObject& parent, glm::vec2 anchor, glm::vec2 offset, float size) {
-  gf::GameObject& b = shape(world, parent, "Coin", anchor, offset, {size, size}, style::kCoin, size / 2);
-  quiet(label(world, b, "Mark", {0.5f, 0.5f}, {0, 0}, {size, size}, "$", static_cast<int>(size * 0.6f),
-              gf::TextAnchor::MiddleCenter, {0.08f, 0.06f, 0.05f, 1}))
-      .fontStyle = gf::FontStyle::Bold;
-}
-
-// A padlock: shackle over a body.
-void padlock(gf::World& world, gf::GameObject& parent, glm::vec2 anchor, glm::vec2 offset) {
-  gf::GameObject& lock = element(world, parent, "Padlock", anchor, offset, {26, 30});
-  const Color metal{0.9f, 0.88f, 0.84f, 1};
-  shape(world, lock, "ShackleLeft", {0.5f, 0.5f}, {-6, 7}, {4, 14}, metal, 2);
-  shape(world, lock, "ShackleRight", {0.5f, 0.5f}, {6, 7}, {4, 14}, metal, 2);
-  shape(world, lock, "ShackleTop", {0.5f, 0.5f}, {0, 13}, {16, 4}, metal, 2);
-  shape(world, lock, "Body", {0.5f, 0.5f}, {0, -5}, {24, 18}, metal, 4);
-  shape(world, lock, "Keyhole", {0.5f, 0.5f}, {0, -5}, {4, 8}, {0.1f, 0.1f, 0.12f, 1}, 2);
+  icon(world, parent, "Coin", anchor, offset, {size, size}, "Coin");
 }
 
 // ---- the tiles
@@ -162,7 +120,7 @@ gf::GameObject& tile(gf::World& world, gf::GameObject& column, int slot, Selecte
   // marks first.
   highlightFrame(world, t, size);
   gf::GameObject& lock = stretched(world, t, "Lock");
-  padlock(world, lock, {0, 0}, {24, 24});
+  icon(world, lock, "Padlock", {0, 0}, {24, 24}, {30, 30}, "Lock");
   gf::GameObject& tag = shape(world, lock, "PriceTag", {1, 0}, {-62, 22}, {104, 30}, kShade, 15);
   coinBadge(world, tag, {0, 0.5f}, {17, 0}, 22);
   quiet(label(world, tag, "Price", {0, 0.5f}, {30 + 35, 0}, {70, 28}, std::to_string(gun.price), 18, kLeft,
@@ -178,7 +136,7 @@ gf::GameObject& tile(gf::World& world, gf::GameObject& column, int slot, Selecte
       .fontStyle = gf::FontStyle::Bold;
   owned.setActive(false);
 
-  gunIcon(world, t, slot, {0, 10}, 1.0f);
+  icon(world, t, "Icon", {0.5f, 0.5f}, {0, 10}, {128, 56}, gun.icon);
   quiet(label(world, t, "Name", {0.5f, 1}, {0, -18}, {size.x - 8, 24}, gun.name, 14,
               gf::TextAnchor::MiddleCenter, style::kMuted))
       .fontStyle = gf::FontStyle::Bold;

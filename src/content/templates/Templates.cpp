@@ -2,6 +2,7 @@
 
 #include "game/enemies/Health.h"
 #include "game/enemies/HealthManager.h"
+#include "game/profile/PlayerSettings.h"
 #include "platform/character/CharacterRules.h"
 #include "platform/character/FirstPersonController.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,11 @@ std::shared_ptr<gf::CharacterRules> playerRules() {
   static const auto rules = [] {
     auto r = std::make_shared<gf::CharacterRules>("player");
     r->bind = [](gf::FirstPersonController& controller) {
+      // The player's look sensitivity from the settings, taken as the level
+      // starts. (The vertical invert reaches the look through the input.)
+      const float factor = gf::game::settings::lookSensitivity();
+      controller.mouseLook.XSensitivity *= factor;
+      controller.mouseLook.YSensitivity *= factor;
       gf::Ref<gf::game::Health> health = controller.getComponent<gf::game::Health>();
       gf::Ref<gf::game::HealthManager> body = controller.getComponent<gf::game::HealthManager>();
       if (!health)

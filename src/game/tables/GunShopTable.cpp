@@ -81,6 +81,7 @@ GunShopTable readGunShopTable(const TableObject& root) {
     t.slots[i].name = slots[i].text("name");
     t.slots[i].price = slots[i].integer("price", 0, kMostCoins);
     t.slots[i].prefab = slots[i].text("prefab");
+    t.slots[i].icon = slots[i].text("icon");
   }
 
   // A scale of 0 would divide by zero in the bars.

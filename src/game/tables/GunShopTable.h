@@ -43,6 +43,7 @@ struct GunShopTable {
     std::string name;
     int price = 0;
     std::string prefab;  // the weapon whose model the shop shows
+    std::string icon;    // the picture on its tile
   };
   std::array<Slot, kSlots> slots;
 
