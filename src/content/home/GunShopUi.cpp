@@ -180,6 +180,8 @@ Bars statsColumn(gf::World& world, gf::GameObject& column) {
 struct Strip {
   gf::Ref<gf::Image> filler;
   gf::Button* upgrade = nullptr;
+  gf::GameObject* offer = nullptr;
+  gf::GameObject* topLevel = nullptr;
 };
 
 Strip actionStrip(gf::World& world, gf::GameObject& bottom, Selected_Gun& shop,
@@ -219,13 +221,19 @@ Strip actionStrip(gf::World& world, gf::GameObject& bottom, Selected_Gun& shop,
   shop.eqipeButton = &equip.gameObject();
   gf::Button& upgrade = button(world, bottom, "Upgrade", {1, 0}, {-98, 56}, {164, 60}, "", upgrades,
                                "Level_Up", {}, style::kAccent, 22);
-  // The caption above the price it costs.
-  quiet(label(world, upgrade.gameObject(), "Caption", {0.5f, 0.5f}, {0, 11}, {160, 26}, "UPGRADE", 20))
-      .fontStyle = gf::FontStyle::Bold;
-  coinBadge(world, upgrade.gameObject(), {0.5f, 0.5f}, {-30, -13}, 18);
-  gf::Text& cost =
-      quiet(label(world, upgrade.gameObject(), "Cost", {0.5f, 0.5f}, {14, -13}, {70, 22}, "0", 18, kLeft));
+  // The caption above the price it costs; at the top level, only that.
+  gf::GameObject& offer = stretched(world, upgrade.gameObject(), "Offer");
+  quiet(label(world, offer, "Caption", {0.5f, 0.5f}, {0, 11}, {160, 26}, "UPGRADE", 20)).fontStyle =
+      gf::FontStyle::Bold;
+  coinBadge(world, offer, {0.5f, 0.5f}, {-30, -13}, 18);
+  gf::Text& cost = quiet(label(world, offer, "Cost", {0.5f, 0.5f}, {14, -13}, {70, 22}, "0", 18, kLeft));
   cost.fontStyle = gf::FontStyle::Bold;
+  gf::GameObject& top = stretched(world, upgrade.gameObject(), "TopLevel");
+  quiet(label(world, top, "Caption", {0.5f, 0.5f}, {0, 0}, {160, 40}, "MAX LEVEL", 20)).fontStyle =
+      gf::FontStyle::Bold;
+  top.setActive(false);
+  out.offer = &offer;
+  out.topLevel = &top;
   shop.upgradePrice = &cost;
   upgrades.Level_Up_Price = &cost;
   shop.UpgradeButton = &upgrade.gameObject();
@@ -365,6 +373,8 @@ Display& statDisplay(gf::GameObject& on, int gun, const Bars& bars, const Strip&
   d->Max_Recoil = scale.recoil;
   d->Max_Steady = scale.steady;
   d->upgradeButton = strip.upgrade;
+  d->upgradeOffer = strip.offer;
+  d->topLevelMark = strip.topLevel;
   d->fillerImg = strip.filler;
   d->GunLevel_Progress_Image = bars.fills[0];
   d->Damage_Progress_Image = bars.fills[1];

@@ -1,6 +1,7 @@
 #include "game/menus/GunStatDisplay.h"
 
 #include "game/profile/GunStatRecord.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -59,7 +60,10 @@ void GunStatDisplay::update() {
   Set_MINIMUM(Guns_ID);
   Guns_Level = Min_GunLevel;
   drawFiller();
-  if (gf::Button* b = upgradeButton.get()) b->interactable = Guns_Level < kTopLevel;
+  const bool upgradable = Guns_Level < kTopLevel;
+  if (gf::Button* b = upgradeButton.get()) b->interactable = upgradable;
+  if (gf::GameObject* offer = upgradeOffer.get()) offer->setActive(upgradable);
+  if (gf::GameObject* top = topLevelMark.get()) top->setActive(!upgradable);
   drawBar(GunLevel_Progress_Image, static_cast<float>(Min_GunLevel), static_cast<float>(Max_GunLevel),
           "level");
   drawBar(Damage_Progress_Image, static_cast<float>(Min_Damage), static_cast<float>(Max_Damage), "damage");

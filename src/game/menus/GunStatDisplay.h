@@ -40,6 +40,8 @@ class GunStatDisplay : public gf::Component {
 
   gf::Ref<gf::Image> Damage_Progress_Image, Magazine_Progress_Image, Reload_Progress_Image,
       Max_Ammo_Progress_Image, Range_Progress_Image, Recoil_Progress_Image, Steady_Progress_Image;
+  // Optional: what the upgrade button says below the top level, and at it.
+  gf::ObjRef upgradeOffer, topLevelMark;
   // Optional figures beside the bars, in bar order: level, damage, magazine,
   // reload, max ammo, range, recoil, steady.
   std::array<gf::Ref<gf::Text>, 8> figureTexts;
