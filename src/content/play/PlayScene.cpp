@@ -14,6 +14,7 @@
 #include "game/flow/NetworkManager.h"
 #include "game/flow/PrefabManager.h"
 #include "game/flow/SpriteManager.h"
+#include "game/profile/PlayerSettings.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -96,6 +97,8 @@ void lighting(gf::World& world) {
 }  // namespace
 
 void buildPlayScene(gf::World& world) {
+  // The player's invert look and graphics quality hold in the level too.
+  gf::game::settings::applyToWorld(world);
   gf::GameObject* zombie = buildZombieTemplate(world);
   gf::GameObject* player = buildPlayerTemplate(world);
 

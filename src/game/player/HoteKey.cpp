@@ -2,12 +2,11 @@
 
 #include "game/player/PlayerBehaviorListener.h"
 #include "game/player/SniperZoom.h"
-#include "game/profile/ProfileKeys.h"
+#include "game/profile/PlayerSettings.h"
 #include "platform/character/FirstPersonController.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
-#include "platform/prefs/PreferenceStore.h"
 
 namespace gf::game {
 
@@ -40,14 +39,15 @@ void HoteKey::fixedUpdate() {
   }
   gf::FirstPersonController* body = controller_.get();
   if (!body) return;
-  const gf::PreferenceStore& store = gf::prefs();
-  float factor = store.getFloat(keys::kLookSensitivity, 1.f);
-  if (!(factor > 0)) factor = 1;
+  // The settings' factor is read each step so a change made in the pause
+  // panel is felt at once. Invert look is not applied here: it lives in the
+  // input settings, which flip the look axis before it reaches the camera.
+  const float factor = settings::lookSensitivity();
   const SniperZoom* scope = scope_.get();
   const float speed =
       (aiming() ? aimingSensitivity : sensitivity) * factor * (scope ? scope->lookScale() : 1.f);
   body->mouseLook.XSensitivity = speed;
-  body->mouseLook.YSensitivity = store.getInt(keys::kInvertLook) == 1 ? -speed : speed;
+  body->mouseLook.YSensitivity = speed;
 }
 
 }  // namespace gf::game

@@ -14,7 +14,8 @@ class SniperZoom;
 
 // On the player: "Reboot" goes back to the first scene (the home screen),
 // and the look turns slower while aiming. The speeds are the player's look
-// settings (the stored "LookSensitivity" factor and "InvertLook") times
+// speed factor (the stored "LookSensitivity"; invert look flips the input
+// axis itself) times
 // `sensitivity`, or `aimingSensitivity` while aiming, and through a scope
 // slower again by its magnification.
 class HoteKey : public gf::Component {
