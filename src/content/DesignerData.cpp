@@ -1,6 +1,7 @@
 #include "content/DesignerData.h"
 
 #include "content/LevelData.h"
+#include "content/hunt/HuntLayout.h"
 #include "content/play/PlayLayout.h"
 #include "game/audio/GameSounds.h"
 #include "game/menus/Level_Menu.h"
@@ -62,7 +63,10 @@ bool loadDesignerData(std::string& error) {
   LevelData levels = loadLevelData(levelDataFile(), error);
   if (!error.empty()) return false;
   if (!coversTheMap(levels, error) || !startPointsExist(game::levelRules(), error)) return false;
+  hunt::HuntLayout yard = hunt::loadHuntLayout(hunt::huntLayoutFile(), error);
+  if (!error.empty()) return false;
   useLevelData(std::move(levels));
+  hunt::useHuntLayout(std::move(yard));
   return loadPrefabs(error);
 }
 

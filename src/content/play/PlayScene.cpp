@@ -1,7 +1,7 @@
 #include "content/play/PlayScene.h"
 
 #include "content/LevelData.h"
-#include "content/play/PlayCombat.h"
+#include "content/common/CombatHud.h"
 #include "content/play/PlayLayout.h"
 #include "content/play/PlayTerrain.h"
 #include "content/play/PlayUi.h"
@@ -116,7 +116,7 @@ void buildPlayScene(gf::World& world) {
   gf::GameObject& camera = lobbyCamera(world);
   const play::PlayUiRoots ui = play::buildPlayUi(world, *controller);
 
-  if (player && ui.combatHud && ui.popup) play::wireCombatHud(*player, *ui.combatHud, *ui.popup);
+  if (player && ui.combatHud && ui.popup) wireCombatHud(*player, *ui.combatHud, *ui.popup);
   starter->player = player;
   starter->enemySpawner = &spawnerObject;
   starter->lobbyCam = &camera;
