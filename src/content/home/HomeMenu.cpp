@@ -1,6 +1,7 @@
 #include "content/home/HomeMenu.h"
 
 #include "content/home/HomeUi.h"
+#include "content/home/HuntEntry.h"
 #include "content/home/LevelMapUi.h"
 #include "content/home/LifeRefill.h"
 #include "game/ads/AdmobController.h"
@@ -98,6 +99,9 @@ void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu
 
   button(world, root, "Play", {0.5f, 0}, {0, 150}, {340, 96}, "PLAY", menu, "Start_Game", {}, style::kAccent,
          46);
+  // The hunt: the behaviour-driven enemies' level, on the stored level.
+  button(world, root, "Hunt", {0.5f, 0}, {0, 62}, {280, 60}, "HUNT", *root.addComponent<HuntEntry>(),
+         "Start_Hunt", {}, style::kButton, 28);
 
   gf::GameObject& links = element(world, root, "Links", {1, 0}, {-250, 50}, {480, 56});
   const Entry linkEntries[] = {{"Rate", "RATE", "RateOpen"},
