@@ -1,6 +1,7 @@
 #include "content/DesignerData.h"
 
 #include "content/LevelData.h"
+#include "content/WorldProps.h"
 #include "content/hunt/HuntLayout.h"
 #include "content/play/PlayLayout.h"
 #include "game/audio/GameSounds.h"
@@ -67,7 +68,12 @@ bool loadDesignerData(std::string& error) {
   if (!error.empty()) return false;
   useLevelData(std::move(levels));
   hunt::useHuntLayout(std::move(yard));
-  return loadPrefabs(error);
+  if (!loadPrefabs(error)) return false;
+  // The placements name prefabs, so they are checked once those are known.
+  WorldPropTable props = loadWorldProps(worldPropsFile(), error);
+  if (!error.empty()) return false;
+  useWorldProps(std::move(props));
+  return true;
 }
 
 }  // namespace gf::content

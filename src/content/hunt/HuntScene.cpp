@@ -1,6 +1,7 @@
 #include "content/hunt/HuntScene.h"
 
 #include "content/LevelData.h"
+#include "content/WorldProps.h"
 #include "content/common/CombatHud.h"
 #include "content/hunt/HuntLayout.h"
 #include "content/hunt/HuntMusic.h"
@@ -104,6 +105,7 @@ void buildHuntScene(gf::World& world) {
   world.createObject("AdmobController").addComponent<gf::game::AdmobController>();
   lighting(world);
   hunt::buildHuntTerrain(world);
+  placeWorldProps(world, "Hunt");
 
   const hunt::HuntUiRoots ui = hunt::buildHuntUi(world);
   gf::GameObject& manager = world.createObject("GameManager");

@@ -49,15 +49,15 @@ void groundAndWalls(gf::World& world, gf::GameObject& root) {
   gf::GameObject& ground = block(world, root, "Ground", {0, -0.5f, 0}, groundSize, kYardGround);
   // A fine grid, so the floodlights throw pools of light on it.
   std::vector<gf::meshes::MeshPart> parts{
-      {gf::meshes::box(groundSize), placed({0, -0.01f, 0}), {1, 1, 1}},
-      {gf::meshes::plane({groundSize.x, groundSize.z}, 64), placed({0, 0.5f, 0}), {1, 1, 1}}};
+      {gf::meshes::box(groundSize), placed({0, -0.01f, 0}), kYardGround},
+      {gf::meshes::plane({groundSize.x, groundSize.z}, 64), placed({0, 0.5f, 0}), kYardGround}};
   // Slabs of the courtyard, some tilted a little and some gone to moss.
   auto slab = gf::meshes::plane({3.8f, 3.8f}, 2);
   for (int i = -4; i <= 4; ++i)
     for (int k = -4; k <= 4; ++k) {
       const int seed = (i * 7 + k * 13 + 40) % 9;
       const Color c = seed == 0 ? kMoss : seed < 3 ? Color{0.3f, 0.3f, 0.28f} : kConcrete;
-      parts.push_back({slab, placed({i * 4.f, 0.52f, k * 4.f}, seed * 1.5f), c});
+      parts.push_back({slab, placed({i * 4.f, 0.52f, k * 4.f}, (seed - 4) * 1.2f), c});
     }
   ground.getComponent<gf::MeshRenderer>()->mesh = gf::meshes::compound(parts);
   ground.getComponent<gf::MeshRenderer>()->material =

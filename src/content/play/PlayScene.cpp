@@ -1,6 +1,7 @@
 #include "content/play/PlayScene.h"
 
 #include "content/LevelData.h"
+#include "content/WorldProps.h"
 #include "content/common/CombatHud.h"
 #include "content/play/PlayLayout.h"
 #include "content/play/PlayTerrain.h"
@@ -112,6 +113,7 @@ void buildPlayScene(gf::World& world) {
   gf::GameObject& town = play::buildTownTerrain(world);
   gf::GameObject& farm = play::buildFarmTerrain(world);
   farm.setActive(false);
+  placeWorldProps(world, "Play");
   gf::GameObject& spawnerObject = spawner(world);
   gf::GameObject& camera = lobbyCamera(world);
   const play::PlayUiRoots ui = play::buildPlayUi(world, *controller);

@@ -46,6 +46,7 @@ void registerGameSounds() {
       {"zombie.strike", {zombieStrike, 0.85f}},
       {"zombie.death", {zombieDeath, 0.85f}},
       {"ui.click", {uiClick, 0.5f}},
+      {"world.switch", {lightSwitch, 0.6f}},
       {"ui.popup", {popupOpen, 0.5f}},
       {"ui.level.complete", {levelComplete, 0.75f}},
       {"ui.countdown.prepare", {prepareCue, 0.7f}},

@@ -40,6 +40,7 @@ Buffer zombieStrike();
 Buffer zombieDeath();
 
 Buffer uiClick();
+Buffer lightSwitch();
 Buffer popupOpen();
 Buffer levelComplete();
 Buffer beep();
