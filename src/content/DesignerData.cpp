@@ -54,6 +54,20 @@ bool loadPrefabs(std::string& error) {
   return false;
 }
 
+// The hunt levels release the kinds the level table names; an unknown one
+// would leave that kind's enemies out while still counting them.
+bool enemyKindsExist(const LevelData& levels, std::string& error) {
+  for (size_t k = 0; k < levels.Enemy_Kinds.size(); ++k) {
+    if (PrefabLibrary::has(levels.Enemy_Kinds[k])) continue;
+    error = TableProblem{levelDataFile().string(), fmt::format("/Enemy_Kinds/{}/prefab", k),
+                         fmt::format("names the prefab \"{}\", which assets/prefabs does not hold",
+                                     levels.Enemy_Kinds[k])}
+                .message();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool loadDesignerData(std::string& error) {
@@ -68,7 +82,7 @@ bool loadDesignerData(std::string& error) {
   if (!error.empty()) return false;
   useLevelData(std::move(levels));
   hunt::useHuntLayout(std::move(yard));
-  if (!loadPrefabs(error)) return false;
+  if (!loadPrefabs(error) || !enemyKindsExist(levelData(), error)) return false;
   // The placements name prefabs, so they are checked once those are known.
   WorldPropTable props = loadWorldProps(worldPropsFile(), error);
   if (!error.empty()) return false;
