@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+#include <string>
 #include <utility>
 
 namespace gf::content::level {
@@ -50,6 +51,30 @@ gf::GameObject& pausePanel(gf::World& world, gf::GameObject& host, WinLostPopup&
   popup.M_off = mark(music, "M_off");
   popup.S_off = mark(sound, "S_off");
   return pause;
+}
+
+// What the win pays, from the table that pays it: the amount over a coloured
+// mark and a caption for coins and for lives.
+void rewardMarks(gf::World& world, gf::GameObject& win) {
+  const auto& reward = gf::game::economy().resultWin;
+  struct Gift {
+    const char* name;
+    float x;
+    int amount;
+    gf::Color color;
+  };
+  for (const Gift& g : {Gift{"Coins", -80, reward.coins, {1, 0.8f, 0.1f, 1}},
+                        Gift{"Lives", 80, reward.lives, {0.9f, 0.1f, 0.2f, 1}}}) {
+    const std::string name = g.name;
+    gf::Text& amount = label(world, win, name + "Amount", {0.5f, 0.5f}, {g.x, 14}, {160, 40},
+                             "+" + std::to_string(g.amount), 30);
+    amount.fontStyle = gf::FontStyle::Bold;
+    gf::GameObject& mark = element(world, win, name + "Mark", {0.5f, 0.5f}, {g.x, 50}, {22, 22});
+    auto* img = mark.addComponent<gf::Image>();
+    img->color = g.color;
+    img->raycastTarget = false;
+    label(world, win, name + "Caption", {0.5f, 0.5f}, {g.x, -18}, {160, 26}, name, 18).color = kCaption;
+  }
 }
 
 }  // namespace
@@ -119,6 +144,7 @@ gf::game::WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud, Targe
   }
 
   gf::GameObject& win = hiddenPanel(world, host, "Win", "YOU WIN");
+  rewardMarks(world, win);
   button(world, win, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
   button(world, win, "Next", {0.5f, 0}, {100, 60}, "NEXT", *popup, "NextClick");
   popup->winObj = &win;
@@ -132,12 +158,16 @@ gf::game::WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud, Targe
   const gf::game::Economy& shop = gf::game::economy();
   gf::GameObject& bomb = hiddenPanel(
       world, host, "BombShop", gf::game::fillIn(shop.playGrenade.title, "price", shop.playGrenade.price));
+  label(world, bomb, "Info", {0.5f, 0.5f}, {0, 20}, {460, 40}, "One more grenade for your stock.", 22).color =
+      kCaption;
   button(world, bomb, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyBombClick");
   button(world, bomb, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseBombPopup");
   popup->BombPopup = &bomb;
 
   gf::GameObject& aid = hiddenPanel(
       world, host, "HealthShop", gf::game::fillIn(shop.playFirstAid.title, "price", shop.playFirstAid.price));
+  label(world, aid, "Info", {0.5f, 0.5f}, {0, 20}, {460, 40}, "One more kit: full health at a tap.", 22)
+      .color = kCaption;
   button(world, aid, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyHealthClick");
   button(world, aid, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseHealthPopup");
   popup->healthPopup = &aid;

@@ -35,15 +35,16 @@ std::shared_ptr<gf::Sprite> bloodVignette() {
         const float v = (y + 0.5f) / s->height * 2 - 1;
         const float angle = std::atan2(v, u);
         // Tongues of blood: the rim's reach wavers with the angle.
-        const float reach = 0.72f + 0.08f * std::sin(angle * 7) + 0.05f * std::sin(angle * 13 + 1.3f);
-        const float r = std::sqrt(u * u * 0.8f + v * v * 0.9f);
-        const float edge = std::clamp((r - reach) / (1.15f - reach), 0.f, 1.f);
-        const float alpha = std::pow(edge, 0.8f);
+        const float reach = 0.62f + 0.1f * std::sin(angle * 7) + 0.06f * std::sin(angle * 13 + 1.3f);
+        const float r = std::sqrt(u * u * 0.85f + v * v);
+        const float edge = std::clamp((r - reach) / (1.2f - reach), 0.f, 1.f);
+        const float alpha = std::pow(edge, 1.3f);
         uint8_t* p = &s->pixels[(static_cast<size_t>(y) * s->width + x) * 4];
-        p[0] = static_cast<uint8_t>(120 + 60 * (1 - edge));
-        p[1] = 4;
-        p[2] = 6;
-        p[3] = static_cast<uint8_t>(alpha * 235);
+        // Fresh red where it thins, near black where it pools.
+        p[0] = static_cast<uint8_t>(70 + 110 * (1 - edge));
+        p[1] = 2;
+        p[2] = 4;
+        p[3] = static_cast<uint8_t>(alpha * 245);
       }
     return s;
   }();
