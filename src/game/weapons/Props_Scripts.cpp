@@ -2,6 +2,7 @@
 
 #include "game/weapons/ZombieBlast.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 
 namespace gf::game {
@@ -27,6 +28,10 @@ void Props_Scripts::Explode() {
   if (exploded_) return;
   exploded_ = true;
   colliders = blowUpNearZombies(*this, {"BOOM!!!!    PROPS.....", ExpolosionEffect.get(), redius, force});
+  for (const gf::Ref<gf::Collider>& ref : colliders)
+    if (gf::Collider* c = ref.get())
+      if (auto* other = c->gameObject().getComponentInParent<Props_Scripts>(); other && other != this)
+        other->DetonateSoon();
 }
 
 void Props_Scripts::TakeHit(int damage) {

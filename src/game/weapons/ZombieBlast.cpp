@@ -2,7 +2,6 @@
 
 #include "game/audio/Sound_Manager.h"
 #include "game/enemies/HealthManager.h"
-#include "game/weapons/Props_Scripts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -76,8 +75,6 @@ std::vector<gf::Ref<gf::Collider>> blowUpNearZombies(gf::Component& explosive, c
     gf::GameObject& target = collider->gameObject();
     gf::Rigidbody* body = target.getComponent<gf::Rigidbody>();
     if (body && target.name.find("Zombie") != std::string::npos) hitZombie(explosive, target, *body, blast);
-    if (auto* prop = target.getComponentInParent<Props_Scripts>(); prop && prop != &explosive)
-      prop->DetonateSoon();
   }
   explosive.world().destroy(&explosive.gameObject());
   return found;

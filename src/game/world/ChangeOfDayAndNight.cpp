@@ -27,13 +27,27 @@ void ChangeOfDayAndNight::reflect(gf::ClassBuilder<ChangeOfDayAndNight>& c) {
       .op("ChangeDayOrNight", &ChangeOfDayAndNight::ChangeDayOrNight);
 }
 
+void ChangeOfDayAndNight::start() {
+  if (dirLight) return;
+  // Placed apart from the level's sun (a prop cannot name an object of the
+  // scene), it takes the scene's own.
+  for (gf::Light* light : world().findObjectsOfType<gf::Light>())
+    if (light->lightType == gf::LightType::Directional) {
+      dirLight = light;
+      return;
+    }
+}
+
 void ChangeOfDayAndNight::ChangeDayOrNight(bool day) {
   const TimeOfDay& when = day ? kDay : kNight;
-  if (gf::Light* sun = dirLight.get())
+  if (gf::Light* sun = dirLight.get()) {
     sun->setEnabled(when.sunOn);
-  else
+    // The sun turns with the time of day; it is this object when the
+    // controller sits on the sun, as it normally does.
+    sun->transform().setEulerAngles(when.orientation);
+  } else {
     reportOnce("no dirLight (the sun) to switch");
-  transform().setEulerAngles(when.orientation);
+  }
   if (auto* lighting = world().service<gf::RenderSettings>()) {
     lighting->ambientIntensity = when.ambient;
     lighting->reflectionIntensity = when.reflection;

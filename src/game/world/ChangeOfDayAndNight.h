@@ -10,8 +10,9 @@ class Light;
 namespace gf::game {
 
 // Day and night on the virtual buttons "Day" and "Night" (held; day wins
-// when both are): the sun goes on or off, this object turns the sun's way,
-// and the scene's ambient and reflected light follow.
+// when both are): the sun goes on or off and turns, and the scene's ambient
+// and reflected light follow. Without a `dirLight` of its own it takes the
+// scene's first directional light when it starts.
 class ChangeOfDayAndNight : public gf::Component {
   GF_COMPONENT(ChangeOfDayAndNight, gf::Component)
  public:
@@ -19,6 +20,7 @@ class ChangeOfDayAndNight : public gf::Component {
 
   void ChangeDayOrNight(bool day);
 
+  void start() override;
   void fixedUpdate() override;
 
   static void reflect(gf::ClassBuilder<ChangeOfDayAndNight>& c);

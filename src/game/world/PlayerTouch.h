@@ -8,9 +8,8 @@ class GameObject;
 namespace gf::game {
 
 // The player's object when `other` is the player entering a trigger: the
-// collider's object is tagged "Player" (the player's body may hold its
-// colliders on child objects, so the tagged object itself is returned).
-// Null for anything else.
+// collider's object is tagged "Player", or the collider belongs to the
+// rigid body of an object tagged so. Null for anything else.
 gf::GameObject* playerEntering(gf::Collider& other);
 
 }  // namespace gf::game
