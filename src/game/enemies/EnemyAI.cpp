@@ -12,7 +12,6 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
-#include "platform/physics/Collider.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -51,6 +50,7 @@ void EnemyAI::reflect(gf::ClassBuilder<EnemyAI>& c) {
                   return gf::Value{static_cast<int>(control ? control->CurrentBehavior : Behavior::None)};
                 })
       .op("AssignPlayer", &EnemyAI::AssignPlayer)
+      .op("PlayerEnteredSight", &EnemyAI::PlayerEnteredSight)
       .op("SetBehavior", &EnemyAI::SetBehavior);
 }
 
@@ -73,8 +73,7 @@ void EnemyAI::AssignPlayer() {
     reportOnce("the scene has no player to chase");
 }
 
-void EnemyAI::onTriggerEnter(gf::Collider& other) {
-  if (!other.gameObject().compareTag("Player")) return;
+void EnemyAI::PlayerEnteredSight() {
   const EnemyHealth* health = enmHealth.get();
   if (!health || health->health <= 0 || !navMeshEnable) return;
   if (gf::NavMeshAgent* agent = navAgent.get()) agent->resume();

@@ -60,7 +60,8 @@ class EnemyAI : public gf::Component {
 
   void start() override;
   void fixedUpdate() override;
-  void onTriggerEnter(gf::Collider& other) override;
+  // The player came into the sight volume (EnemySight).
+  void PlayerEnteredSight();
 
   void AssignPlayer();
   void BlockingMoveEnemyOnAnimation();

@@ -68,11 +68,11 @@ void EnemyPlayPartEffect::playRow(EnemyEffectRow& row, const gf::AnimatorStateIn
     return;
   }
   if (n != 0) return;
-  if (t < row.percentStop) {
-    if (!system->isEmitting()) system->play();
-  } else {
+  // Playing a system that plays carries on with it; it does not restart.
+  if (t < row.percentStop)
+    system->play();
+  else
     system->stop();
-  }
 }
 
 void EnemyPlayPartEffect::StopParticleEffect() {
