@@ -73,7 +73,7 @@ void rewardMarks(gf::World& world, gf::GameObject& win) {
     auto* img = mark.addComponent<gf::Image>();
     img->color = g.color;
     img->raycastTarget = false;
-    label(world, win, name + "Caption", {0.5f, 0.5f}, {g.x, -18}, {160, 26}, name, 18).color = kCaption;
+    label(world, win, name + "Caption", {0.5f, 0.5f}, {g.x, -22}, {160, 26}, name, 18).color = kCaption;
   }
 }
 
