@@ -13,6 +13,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -214,6 +215,50 @@ void graveyard(gf::World& world, gf::GameObject& root) {
   }
 }
 
+// A fixed scatter, the same every run: the yard looks the same to every player.
+struct Scatter {
+  uint32_t state;
+  float next(float low, float high) {
+    state = state * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+  }
+};
+
+// The yard gone to seed: bare earth and weeds across the open ground, fewer
+// in the courtyard's cracks. Paint and growth only; bodies walk through them.
+void overgrowth(gf::World& world, gf::GameObject& root) {
+  Scatter random{20240611u};
+  std::vector<gf::meshes::MeshPart> parts;
+  auto patch = gf::meshes::plane({1, 1}, 2);
+  for (int i = 0; i < 26; ++i) {
+    const float x = random.next(-40, 40), z = random.next(-40, 40);
+    if (std::abs(x) < 19 && std::abs(z) < 19) continue;
+    const float w = random.next(3, 8), d = random.next(3, 8);
+    const float shade = random.next(0.8f, 1.1f);
+    glm::mat4 at = glm::scale(placed({x, 0.012f, z}, random.next(0, 90)), glm::vec3(w, 1, d));
+    parts.push_back({patch, at, {0.24f * shade, 0.2f * shade, 0.14f * shade}});
+  }
+  auto blade = gf::meshes::frustum(0.16f, 0, 1, 5);
+  for (int i = 0; i < 520; ++i) {
+    const float x = random.next(-43, 43), z = random.next(-43, 43);
+    const bool courtyard = std::abs(x) < 18 && std::abs(z) < 18;
+    if (courtyard && random.next(0, 1) < 0.75f) continue;
+    const float height = random.next(0.25f, courtyard ? 0.45f : 0.9f);
+    const float dry = random.next(0, 1);
+    const Color tint{0.14f + 0.22f * dry, 0.3f + 0.08f * dry, 0.08f + 0.02f * dry};
+    for (int k = 0; k < 3; ++k) {
+      const glm::mat4 lean = glm::rotate(placed({x + 0.1f * k, 0, z - 0.08f * k}, random.next(0, 360)),
+                                         glm::radians(random.next(-18, 18)), glm::vec3(1, 0, 0));
+      parts.push_back({blade, glm::scale(lean, glm::vec3(1, height, 1)) * placed({0, 0.5f, 0}), tint});
+    }
+  }
+  gf::GameObject& g = world.createObject("Overgrowth", &root);
+  auto* look = g.addComponent<gf::MeshRenderer>();
+  look->mesh = gf::meshes::compound(parts);
+  look->material = std::make_shared<gf::Material>("Overgrowth", Color{1, 1, 1});
+  look->castShadows = false;
+}
+
 // Floodlights on tall poles: cold pools of light over the courtyard and the
 // ways in, the rest left dark.
 void floodlights(gf::World& world, gf::GameObject& root) {
@@ -255,6 +300,7 @@ gf::GameObject& buildHuntTerrain(gf::World& world) {
   fuelTank(world, root, "TankB", {37, 0, -19}, 2.3f, 5);
   cover(world, root);
   graveyard(world, root);
+  overgrowth(world, root);
   floodlights(world, root);
   return root;
 }
