@@ -44,11 +44,21 @@ void EnemyPlayPartEffect::PlayParticleEffect() {
   if (!anim) return;
   const gf::AnimatorStateInfo state = anim->currentState();
   if (!state.valid()) return;
-  for (EnemyEffectRow& row : animList)
-    if (state.isName(row.animationName)) playRow(row, state);
+  started_.resize(animList.size(), false);
+  for (size_t i = 0; i < animList.size(); ++i) {
+    EnemyEffectRow& row = animList[i];
+    bool started = started_[i];
+    if (state.isName(row.animationName)) {
+      playRow(row, state, started);
+    } else if (started) {
+      if (gf::ParticleSystem* system = row.partSys.get()) system->stop();
+      started = false;
+    }
+    started_[i] = started;
+  }
 }
 
-void EnemyPlayPartEffect::playRow(EnemyEffectRow& row, const gf::AnimatorStateInfo& state) {
+void EnemyPlayPartEffect::playRow(EnemyEffectRow& row, const gf::AnimatorStateInfo& state, bool& started) {
   gf::ParticleSystem* system = row.partSys.get();
   if (!system) {
     reportOnce("an effect row of " + row.animationName + " has no partSys");
@@ -61,15 +71,21 @@ void EnemyPlayPartEffect::playRow(EnemyEffectRow& row, const gf::AnimatorStateIn
     if (n != nI) {
       nI = n;
       system->play();
+      started = true;
     } else if (n == 0 && system->isStopped()) {
       system->play();
+      started = true;
     }
-    if (t >= static_cast<float>(n) + row.percentStop) system->stop();
+    if (t >= static_cast<float>(n) + row.percentStop) {
+      system->stop();
+      started = false;
+    }
     return;
   }
   if (n != 0) return;
   // Playing a system that plays carries on with it; it does not restart.
-  if (t < row.percentStop)
+  started = t < row.percentStop;
+  if (started)
     system->play();
   else
     system->stop();

@@ -29,8 +29,10 @@ struct EnemyEffectRow {
 };
 
 // Plays an enemy's particle effects in step with its animations: once per
-// cycle of a looping state, over the first pass of a one-shot state. The
-// enemy's death stops them all for good.
+// cycle of a looping state, over the first pass of a one-shot state. An
+// effect also stops when the animation it belongs to gives way before its
+// stop point (a breath cut short by a hit must not burn on while the enemy
+// walks). The enemy's death stops them all for good.
 class EnemyPlayPartEffect : public gf::Component {
   GF_COMPONENT(EnemyPlayPartEffect, gf::Component)
  public:
@@ -50,7 +52,9 @@ class EnemyPlayPartEffect : public gf::Component {
   static void reflect(gf::ClassBuilder<EnemyPlayPartEffect>& c);
 
  private:
-  void playRow(EnemyEffectRow& row, const gf::AnimatorStateInfo& state);
+  void playRow(EnemyEffectRow& row, const gf::AnimatorStateInfo& state, bool& started);
+
+  std::vector<bool> started_;  // per row: its system plays because of it
 };
 
 }  // namespace gf::game

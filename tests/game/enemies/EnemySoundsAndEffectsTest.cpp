@@ -136,6 +136,11 @@ TEST_F(EnemyEffectTest, AOneShotPlaysOnItsFirstPassOnly) {
     EXPECT_EQ(emittingAt("Strike", r.t), r.emitting) << "at " << r.t;
 }
 
+TEST_F(EnemyEffectTest, AnEffectCutShortByAnotherAnimationStops) {
+  EXPECT_TRUE(emittingAt("Walk", 0.5f));
+  EXPECT_FALSE(emittingAt("Dead", 0.1f)) << "the breath does not burn on after the walk gave way";
+}
+
 TEST_F(EnemyEffectTest, DeathStopsEveryEffectForGood) {
   EXPECT_TRUE(emittingAt("Walk", 0.3f));
   health->health = 0;
