@@ -2,6 +2,7 @@
 
 #include "content/home/GunShopUi.h"
 #include "content/home/HomeUi.h"
+#include "content/home/HuntEntry.h"
 #include "content/home/LevelMapUi.h"
 #include "content/home/LifeHearts.h"
 #include "content/home/LifeRefill.h"
@@ -99,6 +100,9 @@ gf::GameObject& mainMenu(gf::World& world, gf::GameObject& canvas, Button_Contro
 
   button(world, root, "Play", {0.5f, 0}, {0, 150}, {340, 96}, "PLAY", menu, "Start_Game", {}, style::kAccent,
          46);
+  // The hunt: the behaviour-driven enemies' level, on the stored level.
+  button(world, root, "Hunt", {0.5f, 0}, {0, 62}, {280, 60}, "HUNT", *root.addComponent<HuntEntry>(),
+         "Start_Hunt", {}, style::kButton, 28);
 
   gf::GameObject& links = element(world, root, "Links", {1, 0}, {-250, 50}, {480, 56});
   const Entry linkEntries[] = {{"Rate", "RATE", "RateOpen"},

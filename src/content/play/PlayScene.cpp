@@ -2,7 +2,7 @@
 
 #include "content/LevelData.h"
 #include "content/WorldProps.h"
-#include "content/play/PlayCombat.h"
+#include "content/common/CombatHud.h"
 #include "content/play/PlayLayout.h"
 #include "content/play/PlayTerrain.h"
 #include "content/play/PlayUi.h"
@@ -121,7 +121,7 @@ void buildPlayScene(gf::World& world) {
   gf::GameObject& camera = lobbyCamera(world);
   const play::PlayUiRoots ui = play::buildPlayUi(world, *controller);
 
-  if (player && ui.combatHud && ui.popup) play::wireCombatHud(*player, *ui.combatHud, *ui.popup);
+  if (player && ui.combatHud && ui.popup) wireCombatHud(*player, *ui.combatHud, *ui.popup);
   starter->player = player;
   starter->enemySpawner = &spawnerObject;
   starter->lobbyCam = &camera;

@@ -3,7 +3,38 @@
 #include "game/audio/SoundRecipes.h"
 #include "platform/audio/SoundLibrary.h"
 
+#include <string>
+
 namespace gf::game {
+namespace {
+
+// Every behaviour-driven kind gets the same five sounds from its own throat:
+// "enemy.<kind>.step", ".strike", ".shout", ".hurt", ".death".
+void registerEnemySounds() {
+  using namespace recipes;
+  struct Kind {
+    const char* name;
+    Throat throat;
+  };
+  const Kind kinds[] = {
+      {"ghoul", {.pitch = 1.f, .formants = 1.f, .creak = 0.75f, .weight = 1.f, .seed = 500}},
+      {"brute", {.pitch = 0.55f, .formants = 0.72f, .creak = 0.9f, .weight = 2.f, .seed = 600}},
+      {"runner", {.pitch = 1.7f, .formants = 1.3f, .creak = 0.5f, .weight = 0.6f, .seed = 700}},
+      {"burner", {.pitch = 0.8f, .formants = 0.9f, .creak = 0.95f, .weight = 1.2f, .seed = 800}},
+  };
+  for (const Kind& k : kinds) {
+    const std::string base = std::string("enemy.") + k.name + ".";
+    const Throat t = k.throat;
+    SoundLibrary::add(base + "step", {[t] { return enemyStep(t); }, 0.5f * (0.7f + 0.3f * t.weight)});
+    SoundLibrary::add(base + "strike", {[t] { return enemyStrike(t); }, 0.85f});
+    SoundLibrary::add(base + "shout", {[t] { return enemyShout(t); }, 0.9f});
+    SoundLibrary::add(base + "hurt", {[t] { return enemyHurt(t); }, 0.75f});
+    SoundLibrary::add(base + "death", {[t] { return enemyDeath(t); }, 0.85f});
+  }
+  SoundLibrary::add("enemy.burner.fire", {fireBreath, 0.8f});
+}
+
+}  // namespace
 
 void registerGameSounds() {
   static bool registered = false;
@@ -61,6 +92,7 @@ void registerGameSounds() {
       {"music.main", {musicLoop, 0.7f, 2}},
   };
   for (const auto& [name, recipe] : sounds) SoundLibrary::add(name, recipe);
+  registerEnemySounds();
 }
 
 }  // namespace gf::game
