@@ -1,6 +1,7 @@
 #include "content/DesignerData.h"
 
 #include "content/LevelData.h"
+#include "content/WorldProps.h"
 #include "content/play/PlayLayout.h"
 #include "game/audio/GameSounds.h"
 #include "game/menus/Level_Menu.h"
@@ -63,7 +64,12 @@ bool loadDesignerData(std::string& error) {
   if (!error.empty()) return false;
   if (!coversTheMap(levels, error) || !startPointsExist(game::levelRules(), error)) return false;
   useLevelData(std::move(levels));
-  return loadPrefabs(error);
+  if (!loadPrefabs(error)) return false;
+  // The placements name prefabs, so they are checked once those are known.
+  WorldPropTable props = loadWorldProps(worldPropsFile(), error);
+  if (!error.empty()) return false;
+  useWorldProps(std::move(props));
+  return true;
 }
 
 }  // namespace gf::content

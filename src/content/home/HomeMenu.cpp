@@ -1,8 +1,12 @@
 #include "content/home/HomeMenu.h"
 
+#include "content/home/GunShopUi.h"
 #include "content/home/HomeUi.h"
 #include "content/home/LevelMapUi.h"
+#include "content/home/LifeHearts.h"
 #include "content/home/LifeRefill.h"
+#include "content/home/SettingsUi.h"
+#include "content/home/UpgradeUi.h"
 #include "game/ads/AdmobController.h"
 #include "game/menus/Button_Controllers.h"
 #include "game/menus/Level_Menu.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace gf::content::home {
@@ -29,22 +34,18 @@ namespace {
 using gf::game::Button_Controllers;
 constexpr auto kLeft = gf::TextAnchor::MiddleLeft;
 
-// A round badge with a letter, for the coin, life and stock plates.
-void badge(gf::World& world, gf::GameObject& parent, glm::vec2 offset, Color color, const std::string& mark) {
-  gf::GameObject& b = element(world, parent, "Icon", {0, 0.5f}, offset, {36, 36});
-  roundedFill(b, color, 18);
-  label(world, b, "Mark", {0.5f, 0.5f}, {0, 0}, {36, 36}, mark, 20, gf::TextAnchor::MiddleCenter,
-        {0.08f, 0.06f, 0.05f, 1})
-      .fontStyle = gf::FontStyle::Bold;
+// The picture of a plate of the top bar.
+void badge(gf::World& world, gf::GameObject& parent, glm::vec2 offset, const std::string& iconName) {
+  icon(world, parent, "Icon", {0, 0.5f}, offset, {40, 40}, iconName);
 }
 
 // A plate of the top bar: badge, value label and, when `method` is given, a
 // "+" button that opens where more can be had.
 gf::Text& plate(gf::World& world, gf::GameObject& bar, const std::string& name, float x, float width,
-                Color color, const std::string& mark, Button_Controllers& menu, const std::string& method) {
+                const std::string& iconName, Button_Controllers& menu, const std::string& method) {
   gf::GameObject& p = element(world, bar, name, {0, 0.5f}, {x + width / 2, 0}, {width, 50});
   roundedFill(p, {0, 0, 0, 0.55f}, 25);
-  badge(world, p, {28, 0}, color, mark);
+  badge(world, p, {28, 0}, iconName);
   gf::Text& value =
       label(world, p, "Value", {0, 0.5f}, {56 + (width - 110) / 2, 0}, {width - 110, 40}, "0", 24, kLeft);
   value.fontStyle = gf::FontStyle::Bold;
@@ -55,15 +56,15 @@ gf::Text& plate(gf::World& world, gf::GameObject& bar, const std::string& name, 
 
 void topBar(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& bar = element(world, root, "TopBar", {0.5f, 1}, {0, -44}, {1240, 60});
-  menu.CoinText = &plate(world, bar, "Coins", 0, 210, style::kCoin, "$", menu, "Coin_Shop");
-  menu.LifeText = &plate(world, bar, "Lives", 225, 190, style::kLife, "+", menu, "Open_Life_popup");
-  menu.Bomb_Text = &plate(world, bar, "Grenades", 430, 130, {0.45f, 0.6f, 0.3f, 1}, "G", menu, "");
-  menu.FAK_Text = &plate(world, bar, "FirstAid", 575, 130, {0.92f, 0.92f, 0.92f, 1}, "+", menu, "");
+  menu.CoinText = &plate(world, bar, "Coins", 0, 210, "Coin", menu, "Coin_Shop");
+  menu.LifeText = &plate(world, bar, "Lives", 225, 190, "Life", menu, "Open_Life_popup");
+  menu.Bomb_Text = &plate(world, bar, "Grenades", 430, 130, "Grenade", menu, "");
+  menu.FAK_Text = &plate(world, bar, "FirstAid", 575, 130, "FirstAid", menu, "");
   button(world, bar, "Settings", {1, 0.5f}, {-70, 0}, {140, 50}, "SETTINGS", menu, "Setting_Open", {},
          style::kButton, 20);
 }
 
-void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
+gf::GameObject& mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
   gf::GameObject& root = stretched(world, canvas, "MainMenu");
   topBar(world, root, menu);
 
@@ -110,6 +111,7 @@ void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu
            style::kButton, 16);
     x += 120;
   }
+  return root;
 }
 
 gf::Text& note(gf::World& world, gf::GameObject& body, const std::string& name, float y,
@@ -118,13 +120,16 @@ gf::Text& note(gf::World& world, gf::GameObject& body, const std::string& name, 
                color);
 }
 
-// A large round picture at the top of a popup's content.
-void emblem(gf::World& world, gf::GameObject& body, float y, Color color, const std::string& mark) {
-  gf::GameObject& e = element(world, body, "Emblem", {0.5f, 0.5f}, {0, y}, {88, 88});
-  roundedFill(e, color, 44);
-  label(world, e, "Mark", {0.5f, 0.5f}, {0, 0}, {88, 88}, mark, 36, gf::TextAnchor::MiddleCenter,
-        {0.08f, 0.06f, 0.05f, 1})
-      .fontStyle = gf::FontStyle::Bold;
+// A large picture at the top of a popup's content, on a dark disc, with a
+// bold mark (a count) at its lower right when given.
+void emblem(gf::World& world, gf::GameObject& body, float y, const std::string& iconName,
+            const std::string& mark = "") {
+  gf::GameObject& e = element(world, body, "Emblem", {0.5f, 0.5f}, {0, y}, {104, 104});
+  roundedFill(e, {0, 0, 0, 0.35f}, 52);
+  icon(world, e, "Icon", {0.5f, 0.5f}, {0, 0}, {84, 84}, iconName);
+  if (!mark.empty())
+    label(world, e, "Mark", {1, 0}, {6, 18}, {64, 36}, mark, 28, gf::TextAnchor::MiddleCenter, style::kText)
+        .fontStyle = gf::FontStyle::Bold;
 }
 
 gf::GameObject& body(gf::GameObject& popup) {
@@ -134,23 +139,15 @@ gf::GameObject& body(gf::GameObject& popup) {
 void coinShop(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p = popup(world, root, "CoinShop", {560, 380}, "COIN SHOP", menu, "Close_CoinShop");
   gf::GameObject& b = body(p);
-  emblem(world, b, 70, style::kCoin, "$");
+  emblem(world, b, 58, "Coin");
   const gf::game::Economy& e = gf::game::economy();
-  note(world, b, "Info", -5, gf::game::fillIn(e.video.coinShopText, "coins", e.video.coins));
+  note(world, b, "Info", -24, gf::game::fillIn(e.video.coinShopText, "coins", e.video.coins));
   if (auto* ads = world.findObjectOfType<gf::game::AdmobController>(true))
     button(world, b, "WatchVideo", {0.5f, 0}, {0, 70}, {300, 64}, "WATCH VIDEO", *ads, "ShowRewardBasedVideo",
            {}, style::kAccent, 24);
   else
     gf::Log::error("home scene: no AdmobController for the coin shop's video button");
   menu.CoinShop = &p;
-}
-
-gf::GameObject& comingSoon(gf::World& world, gf::GameObject& root, const std::string& name,
-                           const std::string& title, const std::string& text, Button_Controllers& menu,
-                           const std::string& close) {
-  gf::GameObject& p = popup(world, root, name, {900, 540}, title, menu, close);
-  note(world, body(p), "Info", 0, text);
-  return p;
 }
 
 // The level selection with its play button; the map goes into the returned
@@ -166,19 +163,27 @@ gf::GameObject& levelSelection(gf::World& world, gf::GameObject& root, Button_Co
   return area;
 }
 
-// The player upgrade popup shows the map's item purchase; returns where it goes.
-gf::GameObject& playerUpgrade(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
-  gf::GameObject& p =
-      popup(world, root, "PlayerUpgrade", {600, 440}, "PLAYER UPGRADE", menu, "ClosePlayerUpgrade");
-  menu.PlayerUpgrade = &p;
-  return element(world, body(p), "PurchaseArea", {0.5f, 0.5f}, {0, -28}, {540, 330});
+// A heart for each life up to the limit, dim for the missing ones, and the
+// count beside them.
+void lifeHearts(gf::World& world, gf::GameObject& body, float y) {
+  const int max = std::max(gf::game::economy().lives.max, 1);
+  gf::GameObject& row = element(world, body, "Hearts", {0.5f, 0.5f}, {0, y}, {400, 48});
+  auto* hearts = row.addComponent<LifeHearts>();
+  const float step = std::min(52.f, 300.f / static_cast<float>(max));
+  for (int i = 0; i < max; ++i)
+    hearts->hearts.push_back(&icon(world, row, "Heart" + std::to_string(i + 1), {0.5f, 0.5f},
+                                   {(static_cast<float>(i) - (max - 1) * 0.5f) * step - 40, 0},
+                                   {step - 6, step - 6}, "Life"));
+  hearts->count = &label(world, row, "Count", {1, 0.5f}, {-40, 0}, {80, 40}, "", 26);
+  hearts->count->fontStyle = gf::FontStyle::Bold;
 }
 
 void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p = popup(world, root, "Life_popup", {560, 400}, "LIVES", menu, "Close_Life_poppup");
   gf::GameObject& b = body(p);
-  note(world, b, "Info", 90, "Every level costs one life.");
-  gf::GameObject& timer = element(world, b, "RestoreLife", {0.5f, 0.5f}, {0, 10}, {400, 56});
+  note(world, b, "Info", 104, "Every level costs one life.");
+  lifeHearts(world, b, 52);
+  gf::GameObject& timer = element(world, b, "RestoreLife", {0.5f, 0.5f}, {0, -16}, {400, 56});
   roundedFill(timer, style::kPlate, 12);
   label(world, timer, "Caption", {0, 0.5f}, {110, 0}, {190, 44}, "NEXT LIFE", 22, kLeft, style::kMuted);
   // The countdown writes here while lives are missing.
@@ -202,31 +207,6 @@ void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu
   menu.Life_popup = &p;
 }
 
-// A switch: its caption, an "OFF" under the mark, and the mark that shows while it is on.
-gf::GameObject& toggle(gf::World& world, gf::GameObject& body, const std::string& name, float y,
-                       const std::string& caption, const std::string& key, const std::string& markName,
-                       Button_Controllers& menu) {
-  gf::Button& b = button(world, body, name, {0.5f, 0.5f}, {0, y}, {360, 64}, "", menu,
-                         "OnClk_Sound_Music_Options", gf::Value{key});
-  label(world, b.gameObject(), "Caption", {0, 0.5f}, {110, 0}, {180, 50}, caption, 26, kLeft).fontStyle =
-      gf::FontStyle::Bold;
-  label(world, b.gameObject(), "Off", {1, 0.5f}, {-60, 0}, {90, 40}, "OFF", 22, gf::TextAnchor::MiddleCenter,
-        style::kMuted);
-  gf::GameObject& mark = element(world, b.gameObject(), markName, {1, 0.5f}, {-60, 0}, {90, 40});
-  roundedFill(mark, style::kAccent, 20);
-  mark.getComponent<gf::Image>()->raycastTarget = false;
-  label(world, mark, "On", {0.5f, 0.5f}, {0, 0}, {90, 40}, "ON", 22).fontStyle = gf::FontStyle::Bold;
-  return mark;
-}
-
-void settings(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
-  gf::GameObject& p = popup(world, root, "Setting", {520, 360}, "SETTINGS", menu, "Setting_Close");
-  gf::GameObject& b = body(p);
-  menu.M_off = &toggle(world, b, "Music", 30, "MUSIC", "M", "M_off", menu);
-  menu.S_off = &toggle(world, b, "Sound", -54, "SOUND", "S", "S_off", menu);
-  menu.Setting = &p;
-}
-
 void rating(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p = popup(world, root, "RatePopup", {540, 340}, "RATE US", menu, "RateClose");
   gf::GameObject& b = body(p);
@@ -240,9 +220,9 @@ void singleLife(gf::World& world, gf::GameObject& root, Button_Controllers& menu
   gf::GameObject& p =
       popup(world, root, "NewLifeShop", {560, 380}, "OUT OF LIVES", menu, "NewSingleLifePurchase_Close");
   gf::GameObject& b = body(p);
-  emblem(world, b, 70, style::kLife, "+1");
+  emblem(world, b, 58, "Life", "+1");
   const gf::game::Economy::Lives& lives = gf::game::economy().lives;
-  note(world, b, "Info", -5, gf::game::fillIn(lives.offerText, "price", lives.price));
+  note(world, b, "Info", -24, gf::game::fillIn(lives.offerText, "price", lives.price));
   button(world, b, "Buy", {0.5f, 0}, {0, 70}, {300, 64},
          gf::game::fillIn(lives.offerButton, "price", lives.price), menu, "BuyLifeClick", {}, style::kAccent,
          26);
@@ -289,26 +269,20 @@ gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu
   scaler->matchWidthOrHeight = 0.5f;
   canvas.addComponent<gf::game::SetCanvasScaler>();
 
-  mainMenu(world, canvas, menu);
+  gf::GameObject& menuRoot = mainMenu(world, canvas, menu);
   // Later popups draw over earlier ones: what the level selection opens comes
   // after it, and the coin shop, which the offers open, after those.
   gf::GameObject& popups = stretched(world, canvas, "Popups");
   gf::GameObject& mapArea = levelSelection(world, popups, menu);
-  gf::GameObject& purchaseArea = playerUpgrade(world, popups, menu);
-  gf::GameObject& map = buildLevelMap(world, mapArea, purchaseArea);
-  // Until the ability upgrades exist, the menu's upgrade button opens the
-  // player upgrade popup on the map's first offer rather than on an empty one.
-  auto* levelMenu = map.getComponent<gf::game::Level_Menu>();
-  gf::GameObject* upgrade = world.findAny("Canvas/MainMenu/Side/Upgrade");
-  if (levelMenu && upgrade)
-    upgrade->getComponent<gf::Button>()->onClickCalls = {
-        gf::PersistentCall{levelMenu, "mapItempurchaseClick", gf::Value{1}, {}}};
-  else
-    gf::Log::error("home scene: no level map or upgrade button to link");
-  menu.GunShop =
-      &comingSoon(world, popups, "GunShop", "GUN SHOP", "The armoury opens soon.", menu, "Close_GunShop");
+  gf::GameObject& purchaseArea = buildUpgradeUi(world, popups, menu);
+  buildLevelMap(world, mapArea, purchaseArea);
+  // The map's grenade and first-aid offers show their purchase in the
+  // player upgrade popup, over its items.
+  showPurchaseOnClick(world, "Offers/Grenades/Buy");
+  showPurchaseOnClick(world, "Offers/FirstAid/Buy");
+  menu.GunShop = &buildGunShop(world, popups, menuRoot, menu);
   livesPopup(world, popups, menu);
-  settings(world, popups, menu);
+  buildSettingsUi(world, popups, menu);
   rating(world, popups, menu);
   singleLife(world, popups, menu);
   coinShop(world, popups, menu);

@@ -12,6 +12,7 @@
 namespace gf {
 class Button;
 class Component;
+class Image;
 class GameObject;
 class World;
 }  // namespace gf
@@ -46,6 +47,11 @@ gf::Button& button(gf::World& world, gf::GameObject& parent, const std::string& 
                    glm::vec2 offset, glm::vec2 size, const std::string& caption, gf::Component& target,
                    const std::string& method, gf::Value argument = {}, Color color = style::kButton,
                    int fontSize = 22);
+
+// A picture of the interface's icon set (assets/ui/icons.json) that lets
+// taps through to what is under it.
+gf::Image& icon(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                glm::vec2 offset, glm::vec2 size, const std::string& iconName);
 
 // A centred popup panel with a title and a close button in its top-right
 // corner calling `closeMethod` of `target`; closed (scaled to nothing).

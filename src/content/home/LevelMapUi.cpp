@@ -8,6 +8,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/IconLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -198,96 +199,19 @@ void purchasePopup(World& world, GameObject& host, Level_Menu& map, const Looks&
   map.CounterText =
       &label(world, popup, "CounterText", {0.5f, 0.5f}, {50, -20}, {70, 46}, "1", 26, FontStyle::Bold);
   home::button(world, popup, "Plus", {0.5f, 0.5f}, {120, -20}, {50, 46}, "+", map, "plusButton");
-  label(world, popup, "CoinLabel", {0.5f, 0.5f}, {-10, -78}, {120, 36}, "COINS", 18, FontStyle::Bold,
-        style::kMuted);
+  home::icon(world, popup, "CoinLabel", {0.5f, 0.5f}, {30, -78}, {34, 34}, "Coin");
   map.Coin_Text =
       &label(world, popup, "Coin_Text", {0.5f, 0.5f}, {110, -78}, {140, 36}, "0", 26, FontStyle::Bold);
   home::button(world, popup, "Buy", {0.5f, 0}, {0, 40}, {200, 50}, "BUY", map, "PopupUpgeradeClick", {},
                style::kAccent, 24);
 }
 
-// Item pictures are painted in code from a few antialiased shapes, each a
-// signed distance in pixels (negative inside), drawn in order.
-struct Shape {
-  std::function<float(glm::vec2)> distance;
-  Color color;
-};
-
-float boxDistance(glm::vec2 p, glm::vec2 min, glm::vec2 max, float radius) {
-  const glm::vec2 q = glm::abs(p - (min + max) * 0.5f) - ((max - min) * 0.5f - radius);
-  return glm::length(glm::max(q, 0.f)) + std::min(std::max(q.x, q.y), 0.f) - radius;
-}
-
-float ellipseDistance(glm::vec2 p, glm::vec2 centre, glm::vec2 radii) {
-  return (glm::length((p - centre) / radii) - 1) * std::min(radii.x, radii.y);
-}
-
-Shape box(glm::vec2 min, glm::vec2 max, float radius, Color color) {
-  return {[=](glm::vec2 p) { return boxDistance(p, min, max, radius); }, color};
-}
-
-Shape ellipse(glm::vec2 centre, glm::vec2 radii, Color color) {
-  return {[=](glm::vec2 p) { return ellipseDistance(p, centre, radii); }, color};
-}
-
-Shape ring(glm::vec2 centre, float radius, float width, Color color) {
-  return {[=](glm::vec2 p) { return std::abs(glm::length(p - centre) - radius) - width * 0.5f; }, color};
-}
-
-std::shared_ptr<Sprite> paintedSprite(const std::string& name, const std::vector<Shape>& shapes) {
-  constexpr int kSize = 64;
-  auto sprite = Sprite::make(name);
-  sprite->width = sprite->height = kSize;
-  sprite->pixels.resize(kSize * kSize * 4);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const glm::vec2 p{x + 0.5f, y + 0.5f};
-      glm::vec3 rgb{0};
-      float alpha = 0;
-      for (const Shape& s : shapes) {
-        const float a = s.color.a * std::clamp(0.5f - s.distance(p), 0.f, 1.f);
-        const float out = a + alpha * (1 - a);
-        if (out <= 0) continue;
-        rgb = (glm::vec3(s.color.r, s.color.g, s.color.b) * a + rgb * alpha * (1 - a)) / out;
-        alpha = out;
-      }
-      std::uint8_t* px = &sprite->pixels[(static_cast<size_t>(y) * kSize + x) * 4];
-      for (int c = 0; c < 3; ++c) px[c] = static_cast<std::uint8_t>(std::lround(rgb[c] * 255));
-      px[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
-    }
-  return sprite;
-}
-
-std::shared_ptr<Sprite> grenadePicture() {
-  const Color metal{0.56f, 0.57f, 0.6f, 1}, body{0.34f, 0.43f, 0.2f, 1}, groove{0.2f, 0.26f, 0.12f, 1};
-  return paintedSprite("bombMain",
-                       {box({26, 9}, {38, 18}, 2, metal), box({37, 12}, {44, 34}, 2, metal),
-                        ring({21, 13}, 5, 2.5f, metal), ellipse({32, 40}, {18, 21}, body),
-                        box({14, 39}, {50, 41.5f}, 1, groove), box({30.8f, 20}, {33.2f, 60}, 1, groove)});
-}
-
-std::shared_ptr<Sprite> firstAidPicture() {
-  const Color red{0.82f, 0.13f, 0.15f, 1};
-  return paintedSprite("healthMain", {box({6, 8}, {58, 56}, 10, {0.93f, 0.93f, 0.95f, 1}),
-                                      box({26, 16}, {38, 48}, 2, red), box({16, 26}, {48, 38}, 2, red)});
-}
-
-std::shared_ptr<Sprite> bulletsPicture() {
-  std::vector<Shape> shapes;
-  for (float x : {12.f, 27.f, 42.f}) {
-    shapes.push_back(ellipse({x + 5, 26}, {5, 13}, {0.74f, 0.44f, 0.24f, 1}));
-    shapes.push_back(box({x, 26}, {x + 10, 56}, 1, {0.86f, 0.66f, 0.27f, 1}));
-    shapes.push_back(box({x - 0.5f, 52}, {x + 10.5f, 56}, 1, {0.66f, 0.5f, 0.2f, 1}));
-  }
-  return paintedSprite("bulletMain", shapes);
-}
-
 void designerAssets(Level_Menu& map) {
   map.Level_ON = roundSprite("Level_ON", style::kAccent, 8);
   map.Level_OFF = roundSprite("Level_OFF", kLocked, 8);
-  map.bombMain = grenadePicture();
-  map.healthMain = firstAidPicture();
-  map.bulletMain = bulletsPicture();
+  map.bombMain = IconLibrary::get("Grenade");
+  map.healthMain = IconLibrary::get("FirstAid");
+  map.bulletMain = IconLibrary::get("Bullets");
   map.bombTxt = roundSprite("bombTxt", {0.2f, 0.26f, 0.14f, 1}, 10);
   map.healthTxt = roundSprite("healthTxt", {0.42f, 0.12f, 0.12f, 1}, 10);
   map.bulletTxt = roundSprite("bulletTxt", {0.4f, 0.3f, 0.1f, 1}, 10);

@@ -3,6 +3,7 @@
 #include "game/flow/WinLostPopup.h"
 #include "game/hud/Buttons_Controller.h"
 #include "game/hud/GetActiveGun.h"
+#include "game/player/AimingShowHide.h"
 #include "game/tables/GameTables.h"
 #include "game/weapons/ChangingGun.h"
 #include "game/weapons/CountAmmo.h"
@@ -91,6 +92,9 @@ void wireCombatHud(gf::GameObject& playerTemplate, gf::GameObject& combatHud, gf
     switcher->counterAmmo = part<gf::game::CountAmmo>(combatHud, "Ammo");
   else
     gf::Log::error("the player has no ChangingGun; the ammunition label stays empty");
+  // The cross goes while aiming; the hit marker beside it keeps flashing.
+  if (auto* aim = playerTemplate.getComponent<gf::game::AimingShowHide>())
+    aim->Aiming = combatHud.find("Crosshair/Lines");
   titleShops(combatHud);
   if (auto* controller = combatHud.getComponent<Buttons_Controller>())
     bindHudController(*controller, combatHud, popup);

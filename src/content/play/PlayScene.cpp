@@ -1,6 +1,7 @@
 #include "content/play/PlayScene.h"
 
 #include "content/LevelData.h"
+#include "content/WorldProps.h"
 #include "content/play/PlayCombat.h"
 #include "content/play/PlayLayout.h"
 #include "content/play/PlayTerrain.h"
@@ -13,6 +14,7 @@
 #include "game/flow/NetworkManager.h"
 #include "game/flow/PrefabManager.h"
 #include "game/flow/SpriteManager.h"
+#include "game/profile/PlayerSettings.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -95,6 +97,8 @@ void lighting(gf::World& world) {
 }  // namespace
 
 void buildPlayScene(gf::World& world) {
+  // The player's invert look and graphics quality hold in the level too.
+  gf::game::settings::applyToWorld(world);
   gf::GameObject* zombie = buildZombieTemplate(world);
   gf::GameObject* player = buildPlayerTemplate(world);
 
@@ -112,6 +116,7 @@ void buildPlayScene(gf::World& world) {
   gf::GameObject& town = play::buildTownTerrain(world);
   gf::GameObject& farm = play::buildFarmTerrain(world);
   farm.setActive(false);
+  placeWorldProps(world, "Play");
   gf::GameObject& spawnerObject = spawner(world);
   gf::GameObject& camera = lobbyCamera(world);
   const play::PlayUiRoots ui = play::buildPlayUi(world, *controller);

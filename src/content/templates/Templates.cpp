@@ -2,6 +2,8 @@
 
 #include "game/enemies/Health.h"
 #include "game/enemies/HealthManager.h"
+#include "game/player/PlayerBehaviorListener.h"
+#include "game/player/PlayerSitDown.h"
 #include "platform/character/CharacterRules.h"
 #include "platform/character/FirstPersonController.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +28,14 @@ std::shared_ptr<gf::CharacterRules> playerRules() {
       if (!body)
         gf::Log::errorf("'{}' has no HealthManager; its movement is not stopped by the zombies' blows",
                         controller.gameObject().path());
+      // No jumping from a crouch: in a tunnel it would be into the roof.
+      gf::Ref<gf::game::PlayerSitDown> crouch = controller.getComponent<gf::game::PlayerSitDown>();
+      gf::Ref<gf::game::PlayerBehaviorListener> arms =
+          controller.getComponent<gf::game::PlayerBehaviorListener>();
+      controller.canJump = [crouch, arms] {
+        if (crouch && crouch->crouching()) return false;
+        return !(arms && arms->PlayerPosition == gf::game::PlayerBehavior::Sit);
+      };
       if (!health && !body) return;
       const bool hasHealth = bool(health), hasBody = bool(body);
       controller.canAct = [health, body, hasHealth, hasBody] {

@@ -31,7 +31,9 @@ Buffer knifeDraw();
 Buffer knifeHit();
 Buffer grenadePin();
 Buffer grenadeThrow();
-Buffer footstep(bool running);
+// Variants 0..3 of one step differ in weight and grit, so a walk never
+// sounds like one sample looped.
+Buffer footstep(bool running, int variant = 0);
 Buffer jump();
 Buffer landing();
 
@@ -56,6 +58,7 @@ Buffer enemyDeath(const Throat& throat);
 Buffer fireBreath();
 
 Buffer uiClick();
+Buffer lightSwitch();
 Buffer popupOpen();
 Buffer levelComplete();
 Buffer beep();

@@ -68,6 +68,14 @@ inline std::string slotKey(const char* prefix, int slot) {
 inline constexpr const char* kSound = "Sound";
 inline constexpr const char* kMusic = "Music";
 
+// Input and graphics settings. Look sensitivity (float) multiplies the
+// camera's turning speeds, 1 when absent; invert look (1 on, 0 off) turns the
+// vertical look upside down; graphics quality (int) is an index into the
+// settings table's choices, low to high, absent until the player picks one.
+inline constexpr const char* kLookSensitivity = "LookSensitivity";
+inline constexpr const char* kInvertLook = "InvertLook";
+inline constexpr const char* kGraphicsQuality = "GraphicsQuality";
+
 // Present once the first-run defaults have all been written.
 inline constexpr const char* kIsPlayFirstTime = "isPlayFirstTime";
 

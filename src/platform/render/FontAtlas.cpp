@@ -1,5 +1,7 @@
 #include "platform/render/FontAtlas.h"
 
+#include <algorithm>
+
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>
@@ -47,6 +49,12 @@ uint32_t nextCodepoint(const std::string& s, size_t& i) {
   return cp;
 }
 
+namespace {
+// Marks the interface writes beyond Latin-1: dashes, the bullet, the
+// ellipsis, arrows and the infinity of an endless stock.
+constexpr uint32_t kSymbols[] = {0x2013, 0x2014, 0x2022, 0x2026, 0x2190, 0x2191, 0x2192, 0x2193, 0x221E};
+}  // namespace
+
 bool FontAtlas::load(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -66,8 +74,9 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
     return false;
   }
   stbtt_PackSetOversampling(&pack, 2, 2);
-  std::vector<stbtt_packedchar> asciiChars(95), latinChars(96);
-  stbtt_pack_range ranges[2] = {};
+  std::vector<stbtt_packedchar> asciiChars(95), latinChars(96), symbolChars(std::size(kSymbols));
+  std::vector<int> symbolPoints(std::begin(kSymbols), std::end(kSymbols));
+  stbtt_pack_range ranges[3] = {};
   ranges[0].font_size = kBakedPixels;
   ranges[0].first_unicode_codepoint_in_range = 32;
   ranges[0].num_chars = 95;
@@ -76,7 +85,11 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   ranges[1].first_unicode_codepoint_in_range = 160;
   ranges[1].num_chars = 96;
   ranges[1].chardata_for_range = latinChars.data();
-  const int ok = stbtt_PackFontRanges(&pack, file.data(), 0, ranges, 2);
+  ranges[2].font_size = kBakedPixels;
+  ranges[2].array_of_unicode_codepoints = symbolPoints.data();
+  ranges[2].num_chars = static_cast<int>(symbolPoints.size());
+  ranges[2].chardata_for_range = symbolChars.data();
+  const int ok = stbtt_PackFontRanges(&pack, file.data(), 0, ranges, 3);
   stbtt_PackEnd(&pack);
   if (!ok) {
     error = "the glyphs of " + path + " do not fit the atlas";
@@ -90,6 +103,7 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
   };
   convert(asciiChars, ascii_);
   convert(latinChars, latin_);
+  convert(symbolChars, symbols_);
   int a = 0, d = 0, g = 0;
   stbtt_GetFontVMetrics(&info, &a, &d, &g);
   const float scale = stbtt_ScaleForPixelHeight(&info, kBakedPixels);
@@ -103,6 +117,9 @@ bool FontAtlas::load(const std::string& path, std::string& error) {
 const FontAtlas::Glyph* FontAtlas::glyph(uint32_t cp) const {
   if (cp >= 32 && cp < 127 && !ascii_.empty()) return &ascii_[cp - 32];
   if (cp >= 160 && cp < 256 && !latin_.empty()) return &latin_[cp - 160];
+  if (const auto* at = std::find(std::begin(kSymbols), std::end(kSymbols), cp);
+      at != std::end(kSymbols) && !symbols_.empty())
+    return &symbols_[static_cast<size_t>(at - std::begin(kSymbols))];
   return ascii_.empty() ? nullptr : &ascii_['?' - 32];
 }
 

@@ -47,6 +47,7 @@ class FontAtlas {
   std::vector<uint8_t> alpha_;
   std::vector<Glyph> ascii_;                      // 32..126
   std::vector<Glyph> latin_;                      // 160..255
+  std::vector<Glyph> symbols_;                    // kSymbols, in order
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;  // at the baked size
 };
 

@@ -35,9 +35,50 @@ struct Renderer::Impl {
   std::chrono::steady_clock::time_point lastSwap{};
   int64_t frames = 0;
   int width = 0, height = 0;
+  // The 3D scene's own framebuffer while it is drawn below the screen's size.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  int sceneFboWidth = 0, sceneFboHeight = 0;
 
   void renderFrame(World& world);
+  // Binds a framebuffer of w × h for the scene; false (and the screen's
+  // framebuffer bound) when one cannot be made.
+  bool bindSceneTarget(int w, int h);
+  void releaseSceneTarget();
 };
+
+bool Renderer::Impl::bindSceneTarget(int w, int h) {
+  if (!sceneFbo || w != sceneFboWidth || h != sceneFboHeight) {
+    releaseSceneTarget();
+    glGenFramebuffers(1, &sceneFbo);
+    glGenRenderbuffers(1, &sceneColor);
+    glGenRenderbuffers(1, &sceneDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      Log::errorf("Renderer: no {}x{} framebuffer for the scene; drawing it at full size", w, h);
+      releaseSceneTarget();
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      return false;
+    }
+    sceneFboWidth = w;
+    sceneFboHeight = h;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  return true;
+}
+
+void Renderer::Impl::releaseSceneTarget() {
+  if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+  if (sceneColor) glDeleteRenderbuffers(1, &sceneColor);
+  if (sceneDepth) glDeleteRenderbuffers(1, &sceneDepth);
+  sceneFbo = sceneColor = sceneDepth = 0;
+  sceneFboWidth = sceneFboHeight = 0;
+}
 
 void Renderer::Impl::renderFrame(World& world) {
   using Clock = std::chrono::steady_clock;
@@ -50,7 +91,20 @@ void Renderer::Impl::renderFrame(World& world) {
   glDepthMask(GL_TRUE);
 
   Camera* camera = Camera::findMain(world);
+  const RenderSettings* settings = world.service<RenderSettings>();
+  const RenderQuality quality = settings ? settings->quality.clamped() : RenderQuality{};
+  scene.setShadowMapSize(quality.shadowMapSize);
+  stats.shadowMapSize = quality.shadowMapSize;
   if (camera) {
+    // A scene drawn smaller goes to its own framebuffer, stretched onto the
+    // screen afterwards.
+    const int sceneW = std::max(1, static_cast<int>(static_cast<float>(width) * quality.renderScale + 0.5f));
+    const int sceneH = std::max(1, static_cast<int>(static_cast<float>(height) * quality.renderScale + 0.5f));
+    const bool scaled = (sceneW != width || sceneH != height) && bindSceneTarget(sceneW, sceneH);
+    if (!scaled && sceneFbo) releaseSceneTarget();
+    stats.sceneWidth = scaled ? sceneW : width;
+    stats.sceneHeight = scaled ? sceneH : height;
+    glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
     const Color& c = camera->clearColor;
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -60,16 +114,23 @@ void Renderer::Impl::renderFrame(World& world) {
     view.cameraPosition = camera->transform().position();
     view.cameraForward = camera->transform().forward();
     view.farClip = camera->farClip;
-    view.width = width;
-    view.height = height;
+    view.width = stats.sceneWidth;
+    view.height = stats.sceneHeight;
     const auto buildStart = Clock::now();
     const glm::mat4 viewProjection = view.projection * view.view;
     list.build(world, view.cameraPosition, ScenePass::kMaxLights, &viewProjection);
     stats.buildMs = std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count();
     stats.instances = list.instanceCount;
     stats.lights = static_cast<int>(list.lights.size()) + (list.hasSun ? 1 : 0);
-    scene.draw(list, view, world.service<RenderSettings>(), stats.drawCalls);
+    scene.draw(list, view, settings, stats.drawCalls);
     stats.particles = particles.draw(world, view.view, view.projection, stats.drawCalls);
+    if (scaled) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+    }
   } else {
     // Nothing to look through: a dark screen, with the UI still on it.
     glClearColor(0.05f, 0.05f, 0.07f, 1);
@@ -97,7 +158,9 @@ Renderer::Renderer(World& world, RendererOptions options) : Service(world), impl
   }
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (impl_->ok) impl_->releaseSceneTarget();
+}
 
 bool Renderer::ok() const {
   return impl_->ok;

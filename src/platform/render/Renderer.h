@@ -29,6 +29,10 @@ struct RenderStats {
   int uiQuads = 0;
   double buildMs = 0;  // milliseconds spent building the draw lists
   double frameMs = 0;  // milliseconds spent issuing the whole frame (not waiting for the GPU)
+  // What the 3D scene was drawn at (RenderQuality): its pixels and shadow map.
+  int sceneWidth = 0;
+  int sceneHeight = 0;
+  int shadowMapSize = 0;
 };
 
 // Draws the world through its main camera: the 3D pass (meshes, models,
@@ -41,6 +45,11 @@ struct RenderStats {
 // camera; up to 16 point and spot lights nearest the camera per vertex, or
 // for small meshes (figure parts, props up to 1.5 m) once per instance;
 // hemispheric ambient and fog from RenderSettings.
+//
+// Quality: RenderSettings::quality sets the shadow map's size (or no
+// shadows) and the share of the screen the 3D scene is drawn at; a smaller
+// scene is stretched to the screen pixel for pixel, under a full-size UI.
+// Both take effect on the next frame.
 //
 // Windowed, beforeFrame() pumps the window's events: a quit request ends the
 // world's loop, F11 toggles fullscreen, focus changes go to the focus

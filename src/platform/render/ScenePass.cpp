@@ -249,6 +249,7 @@ bool ScenePass::init(std::string& error) {
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
                GL_FLOAT, nullptr);
+  shadowTexSize_ = shadowSize_;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -395,6 +396,15 @@ void ScenePass::uploadInstances(const DrawList& list) {
   }
 }
 
+void ScenePass::setShadowMapSize(int size) {
+  shadowSize_ = std::max(size, 0);
+  if (shadowSize_ == 0 || shadowSize_ == shadowTexSize_ || !shadowTex_) return;
+  glBindTexture(GL_TEXTURE_2D, shadowTex_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
+               GL_FLOAT, nullptr);
+  shadowTexSize_ = shadowSize_;
+}
+
 glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) const {
   // Shadows cover the stretch in front of the camera where they read best.
   const float radius = kShadowRadius;
@@ -403,7 +413,7 @@ glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) cons
   const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   glm::mat4 lightView = glm::lookAt(centre - dir * (radius * 2.f), centre, up);
   // Snap to whole texels so shadow edges do not crawl as the camera moves.
-  const float texel = 2 * radius / static_cast<float>(shadowSize_);
+  const float texel = 2 * radius / static_cast<float>(std::max(shadowSize_, 1));
   glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
   const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
   lightView = glm::translate(glm::mat4(1), glm::vec3(snapped - glm::vec2(origin), 0)) * lightView;
@@ -483,7 +493,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   const Color fogColor = lighting.fogColor;
   const float fogDensity = lighting.fogDensity;
 
-  const bool shadowed = list.hasSun && list.sun.shadows;
+  const bool shadowed = list.hasSun && list.sun.shadows && shadowSize_ > 0;
   const glm::mat4 sunVP = list.hasSun ? sunMatrix(list.sun, view) : glm::mat4(1);
   if (shadowed) drawShadows(list, sunVP, kShadowRadius, drawCalls);
 

@@ -35,6 +35,10 @@ class ScenePass {
   bool init(std::string& error);
   // Draws sky, shadows and the scene into the bound framebuffer.
   void draw(const DrawList& list, const SceneView& view, const RenderSettings* settings, int& drawCalls);
+  // Texels a side of the sun's shadow map; 0 draws the scene unshadowed.
+  // A power of two from 64 (RenderQuality::clamped).
+  void setShadowMapSize(int size);
+  int shadowMapSize() const { return shadowSize_; }
   // Frees GPU copies of meshes and textures no longer used anywhere.
   void collectGarbage();
   GLuint textureFor(const std::shared_ptr<Texture>& texture);
@@ -76,7 +80,8 @@ class ScenePass {
   std::vector<std::pair<size_t, size_t>> shadowRanges_;  // first, count per batch
   GLuint emptyVao_ = 0;
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
-  int shadowSize_ = 1024;
+  int shadowSize_ = 1024;  // 0: no shadows; the texture keeps its last size
+  int shadowTexSize_ = 0;
   GLuint whiteTex_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;

@@ -1,5 +1,7 @@
 #include "platform/ui/Sprite.h"
 
+#include "platform/ui/IconLibrary.h"
+
 #include <nlohmann/json.hpp>
 
 namespace gf {
@@ -33,6 +35,10 @@ std::shared_ptr<Sprite> Sprite::fromData(const nlohmann::ordered_json& data, std
     }
   }
   return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::byName(const std::string& name, std::string& error) {
+  return IconLibrary::find(name, error);
 }
 
 }  // namespace gf

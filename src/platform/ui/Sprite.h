@@ -35,6 +35,8 @@ class Sprite : public Asset {
   // 1, 0.5], "cornerRadius": 40}; every key optional. Null and a reason
   // when it is malformed.
   static std::shared_ptr<Sprite> fromData(const nlohmann::ordered_json& data, std::string& error);
+  // A picture of the interface's icon set (IconLibrary), named in data.
+  static std::shared_ptr<Sprite> byName(const std::string& name, std::string& error);
 };
 
 }  // namespace gf

@@ -146,3 +146,78 @@ TEST(LevelRuleRows, RowsOutOfOrderOrWithAnUnknownTerrainAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedTables, HoldThePlayerUpgradesPricesAndValuesAndTheSettingsChoices) {
+  ASSERT_FALSE(loadGameTables(gf::assetRoot()));
+  const PlayerUpgradeTable& t = playerUpgradeTable();
+  const struct {
+    const PlayerUpgradeTable::Upgrade& row;
+    float l1, l2, l3;
+  } upgrades[] = {{t.health, 17, 13, 8}, {t.exp, 1, 3, 5}, {t.coin, 10, 20, 30}};
+  for (const auto& u : upgrades) {
+    EXPECT_EQ(u.row.price, 1000) << u.row.name;
+    EXPECT_FLOAT_EQ(u.row.valueAt(1), u.l1) << u.row.name;
+    EXPECT_FLOAT_EQ(u.row.valueAt(2), u.l2) << u.row.name;
+    EXPECT_FLOAT_EQ(u.row.valueAt(3), u.l3) << u.row.name;
+    EXPECT_FLOAT_EQ(u.row.valueAt(7), u.l3) << "past the top reads the top";
+  }
+  EXPECT_EQ(t.grenade.price, 100);
+  EXPECT_EQ(t.firstAid.units, 1);
+  EXPECT_EQ(t.bullets.forGun(1), nullptr);
+  ASSERT_NE(t.bullets.forGun(3), nullptr);
+  EXPECT_EQ(t.bullets.forGun(3)->price, 150);
+  EXPECT_EQ(t.bullets.forGun(3)->units, 50);
+  EXPECT_EQ(t.bullets.forGun(5), nullptr);
+  EXPECT_EQ(t.bullets.unlimitedPrice, "∞");
+
+  const SettingsTable& s = settingsTable();
+  EXPECT_FLOAT_EQ(s.lookSensitivity.defaultValue, 1);
+  ASSERT_EQ(s.quality.size(), 3u);
+  EXPECT_EQ(s.quality[0].shadowMapSize, 0);
+  EXPECT_EQ(s.quality[2].name, "HIGH");
+  EXPECT_EQ(s.defaultQuality, 2);
+}
+
+TEST(ShopTexts, AnEffectTextShowsWholeValuesWithoutAFraction) {
+  EXPECT_EQ(fillInEffect("Damage: {from} → {to}", 17, 13), "Damage: 17 → 13");
+  EXPECT_EQ(fillInEffect("{to}", 0, 2.5f), "2.5");
+}
+
+template <class Table, class Reader>
+void expectRefused(const char* file, const char* from, const char* to, Reader reader, const char* where,
+                   const char* why) {
+  std::string text = shipped(file);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, std::string(from).size(), to);
+  Table out;
+  const auto problem =
+      gf::readTableText(text, file, [&](const gf::TableObject& root) { out = reader(root); });
+  ASSERT_TRUE(problem) << to;
+  EXPECT_EQ(problem->where, where) << problem->message();
+  EXPECT_NE(problem->why.find(why), std::string::npos) << problem->message();
+}
+
+TEST(PlayerUpgradeRows, AnUpgradeNeedsAValueForEachLevelAndAGunOneRow) {
+  const auto read = readPlayerUpgradeTable;
+  expectRefused<PlayerUpgradeTable>(kPlayerUpgradeTable, R"("values": [17, 13, 8])", R"("values": [17, 13])",
+                                    read, "/upgrades/health/values", "one value for each of the 3 levels");
+  expectRefused<PlayerUpgradeTable>(kPlayerUpgradeTable, R"({"gun": 3, "price": 150)",
+                                    R"({"gun": 2, "price": 150)", read, "/consumables/bullets/guns/1/gun",
+                                    "gun 2 has two rows");
+  expectRefused<PlayerUpgradeTable>(kPlayerUpgradeTable, R"({"gun": 2, "price": 100)",
+                                    R"({"gun": 1, "price": 100)", read, "/consumables/bullets/guns/0/gun",
+                                    "out of range");
+}
+
+TEST(SettingsRows, AShadowMapIsOffOrAPowerOfTwo) {
+  const auto read = readSettingsTable;
+  expectRefused<SettingsTable>(kSettingsTable, R"("shadowMapSize": 512)", R"("shadowMapSize": 500)", read,
+                               "/quality/1/shadowMapSize", "power of two");
+  expectRefused<SettingsTable>(kSettingsTable, R"("defaultQuality": 2)", R"("defaultQuality": 3)", read,
+                               "/defaultQuality", "out of range");
+}
+
+}  // namespace

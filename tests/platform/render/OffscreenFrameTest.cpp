@@ -119,6 +119,94 @@ TEST_F(OffscreenFrame, LitSceneWithFiguresAndUiIsNotBlank) {
   EXPECT_GT(s.uiQuads, 5);     // the label's glyphs
 }
 
+// A sunlit box on the ground, seen from above and to the side, so part of
+// the frame is the box's shadow, cast towards the camera.
+void sunlitBox(World& world, Camera& camera) {
+  GameObject& sun = world.createObject("Sun");
+  sun.transform().setEulerAngles({45, 200, 0});
+  auto* l = sun.addComponent<Light>();
+  l->lightType = LightType::Directional;
+  l->shadows = true;
+  world.createObject("Ground").addComponent<MeshRenderer>()->mesh =
+      meshes::plane({30, 30}, 4, {0.5f, 0.5f, 0.5f, 1});
+  GameObject& box = world.createObject("Box");
+  box.transform().localPosition = {0, 1, 0};
+  auto* r = box.addComponent<MeshRenderer>();
+  r->mesh = meshes::box({2, 2, 2});
+  r->material = std::make_shared<Material>("red", Color{0.8f, 0.2f, 0.2f, 1});
+  camera.transform().localPosition = {0, 6, -7};
+  camera.transform().setEulerAngles({40, 0, 0});
+}
+
+TEST_F(OffscreenFrame, ALowerRenderScaleDrawsTheSceneInBlocksUnderASharpUi) {
+  sunlitBox(world, *camera);
+  auto* settings = world.service<RenderSettings>();
+  settings->fog = false;
+  // Pixels that differ from their right neighbour inside 2 × 2 blocks.
+  const auto splitBlocks = [&] {
+    int split = 0;
+    for (int y = 0; y + 1 < kHeight; y += 2)
+      for (int x = 0; x + 1 < kWidth; x += 2) {
+        const Rgb a = at(x, y), b = at(x + 1, y), c = at(x, y + 1);
+        split += a.r != b.r || a.g != b.g || a.b != b.b || a.r != c.r || a.g != c.g || a.b != c.b;
+      }
+    return split;
+  };
+  frame();
+  EXPECT_EQ(renderer->stats().sceneWidth, kWidth);
+  EXPECT_GT(splitBlocks(), 20) << "a full-size frame has edges inside blocks";
+  settings->quality.renderScale = 0.5f;
+  frame();
+  EXPECT_EQ(renderer->stats().sceneWidth, kWidth / 2);
+  EXPECT_EQ(renderer->stats().sceneHeight, kHeight / 2);
+  EXPECT_EQ(splitBlocks(), 0);
+
+  // The interface is still drawn at the screen's own size: a thin bar one
+  // pixel high keeps its one row.
+  GameObject& canvas = world.createObject("UI");
+  canvas.addComponent<RectTransform>();
+  canvas.addComponent<Canvas>();
+  GameObject& bar = world.createObject("Bar", &canvas);
+  auto* rect = bar.addComponent<RectTransform>();
+  rect->sizeDelta = {kWidth, 1};
+  rect->anchoredPosition = {0, 0.5f};
+  bar.addComponent<Image>()->color = {0, 1, 0, 1};
+  frame();
+  int greenRows = 0;
+  for (int y = 0; y < kHeight; ++y) greenRows += at(kWidth / 2, y).g > 200 && at(kWidth / 2, y).r < 60;
+  EXPECT_EQ(greenRows, 1);
+}
+
+TEST_F(OffscreenFrame, ShadowsOffLightTheGroundTheBoxShaded) {
+  sunlitBox(world, *camera);
+  auto* settings = world.service<RenderSettings>();
+  settings->fog = false;
+  settings->ambientIntensity = 0.3f;
+  // Ground in the box's shadow: grey and dark (the box is red).
+  const auto shadedGround = [&] {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb c = at(x, y);
+        n += c.luma() < 70 && std::abs(c.r - c.g) < 12;
+      }
+    return n;
+  };
+  frame();
+  const int shadowed = shadedGround();
+  EXPECT_EQ(renderer->stats().shadowMapSize, 1024);
+  settings->quality.shadowMapSize = 0;
+  frame();
+  EXPECT_EQ(renderer->stats().shadowMapSize, 0);
+  const int unshadowed = shadedGround();
+  EXPECT_GT(shadowed, unshadowed + 300) << "with shadows " << shadowed << ", without " << unshadowed;
+  // And back, at another size.
+  settings->quality.shadowMapSize = 512;
+  frame();
+  EXPECT_EQ(renderer->stats().shadowMapSize, 512);
+  EXPECT_GT(shadedGround(), unshadowed + 300);
+}
+
 TEST_F(OffscreenFrame, AmbientIntensityBrightensWhatNoLightReaches) {
   addBox({0, 1, 0}, std::make_shared<Material>("grey", Color{0.7f, 0.7f, 0.7f, 1}));
   auto* settings = world.service<RenderSettings>();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace gf {
 namespace {
 
@@ -24,6 +26,32 @@ TEST(RenderSettings, ASceneMoodDoesNotLeakIntoTheNextScene) {
   EXPECT_FLOAT_EQ(settings.ambientIntensity, defaultAmbient);
   EXPECT_FLOAT_EQ(settings.reflectionIntensity, 1);
   EXPECT_TRUE(settings.fog);
+}
+
+TEST(RenderSettings, TheQualityIsThePlayersAndOutlivesScenes) {
+  World world;
+  auto& settings = world.addService<RenderSettings>();
+  world.registerScene("Any", 0, [](World&) {});
+  settings.quality = {0, 0.5f};
+  world.loadSceneNow("Any");
+  EXPECT_EQ(settings.quality.shadowMapSize, 0);
+  EXPECT_FLOAT_EQ(settings.quality.renderScale, 0.5f);
+}
+
+TEST(RenderQuality, ClampsToWhatTheRendererCanDraw) {
+  struct Case {
+    RenderQuality in;
+    int shadow;
+    float scale;
+  } cases[] = {
+      {{1024, 1}, 1024, 1},        {{0, 0.6f}, 0, 0.6f},   {{-5, 2}, 0, 1},
+      {{3000, 0.1f}, 2048, 0.25f}, {{20, 0.8f}, 64, 0.8f}, {{100000, std::nanf("")}, 8192, 1},
+  };
+  for (const Case& c : cases) {
+    const RenderQuality q = c.in.clamped();
+    EXPECT_EQ(q.shadowMapSize, c.shadow) << c.in.shadowMapSize;
+    EXPECT_FLOAT_EQ(q.renderScale, c.scale) << c.in.renderScale;
+  }
 }
 
 }  // namespace
