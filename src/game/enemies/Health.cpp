@@ -16,6 +16,12 @@ namespace {
 
 constexpr std::int32_t kBloodThreshold = 20;
 
+// The last blow usually takes the health below 0; the player reads 0 %, not
+// a negative share. The value itself stays as low as the blows took it.
+std::string healthLabel(std::int32_t health) {
+  return std::to_string(std::max<std::int32_t>(health, 0)) + "%";
+}
+
 }  // namespace
 
 void Health::reflect(gf::ClassBuilder<Health>& c) {
@@ -42,7 +48,7 @@ void Health::SetHealthToFull() {
 }
 
 void Health::start() {
-  if (gf::Text* t = textHealth.get()) t->text = std::to_string(health) + "%";
+  if (gf::Text* t = textHealth.get()) t->text = healthLabel(health);
 }
 
 void Health::fixedUpdate() {
@@ -53,7 +59,7 @@ void Health::fixedUpdate() {
 }
 
 void Health::showHealth() {
-  if (gf::Text* t = textHealth.get()) t->text = std::to_string(health) + "%";
+  if (gf::Text* t = textHealth.get()) t->text = healthLabel(health);
   if (gf::Image* img = filler.get()) img->setFillAmount(static_cast<float>(health) / 100.0f);
 }
 

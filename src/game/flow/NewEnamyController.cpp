@@ -65,7 +65,12 @@ gf::Routine NewEnamyController::StartLevel() {
     co_await gf::WaitSeconds{gf::Random::range(0.f, 0.5f)};
     // The row is looked up after the wait: the stored level and the table
     // may have changed while this routine slept.
-    const int level = gf::prefs().getInt(keys::kLevel);
+    int level = gf::prefs().getInt(keys::kLevel);
+    // Winning the last level stores the one after it; that player replays
+    // the last row, as the menu's PLAY replays the last level, rather than a
+    // level that releases no one and so can never be won.
+    const int lastRow = static_cast<int>(enamyCounter.size()) - 1;
+    if (lastRow >= 1 && level > lastRow) level = lastRow;
     if (level < 0 || level >= static_cast<int>(enamyCounter.size())) {
       gf::Log::errorf("NewEnamyController: enamyCounter has no entry for level {}", level);
       continue;

@@ -71,6 +71,12 @@ TEST_F(HealthTest, PhysicsStepsShowHealthAndClearTheOverlayAboveTwenty) {
   frames(2);
   EXPECT_EQ(bloodAlpha(), 0);
   EXPECT_EQ(health->textHealth->text, "100%");
+
+  health->SetDamage(102);  // a killing blow overshoots
+  frames(3);
+  EXPECT_EQ(health->health, -2);
+  EXPECT_EQ(health->textHealth->text, "0%");
+  EXPECT_EQ(health->filler->fillAmount(), 0);
 }
 
 TEST_F(HealthTest, AtExactlyTwentyTheOverlayKeepsWhatTheBlowSet) {

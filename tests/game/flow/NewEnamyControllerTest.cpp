@@ -76,9 +76,17 @@ TEST_F(SecondSpawner, ReleasesTheLevelsCountsThenHalfAsManyExtra) {
   EXPECT_GE(released()["Kind2(Clone)"], 2);
 }
 
-TEST_F(SecondSpawner, AMissingLevelRowReleasesNothingAndSaysSo) {
+TEST_F(SecondSpawner, AStoredLevelPastTheLastRowReplaysTheLastRow) {
   auto& c = build({1, 1, 1, 1});
-  c.enamyCounter.resize(2);  // the stored level 2 has no row now
+  c.enamyCounter = {{{9, 9, 9, 9}}, {{1, 0, 1, 0}}};  // every level won: the stored level 2 is past the table
+  fw.run(30.f);
+  EXPECT_EQ(popup->TotalEnamyInLevel, 2);
+  EXPECT_EQ(gf::Log::count("enamyCounter has no entry"), 0);
+}
+
+TEST_F(SecondSpawner, ATableWithNoLevelRowsReleasesNothingAndSaysSo) {
+  auto& c = build({1, 1, 1, 1});
+  c.enamyCounter.resize(1);  // only the unused row 0
   fw.run(10.f);
   EXPECT_EQ(popup->TotalEnamyInLevel, 0);
   EXPECT_TRUE(released().empty());
