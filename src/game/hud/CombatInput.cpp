@@ -5,6 +5,7 @@
 #include "game/hud/GetActiveGun.h"
 #include "game/player/PlayerBehaviorControl.h"
 #include "game/player/PlayerBehaviorListener.h"
+#include "game/player/SniperZoom.h"
 #include "game/weapons/ChangingGun.h"
 #include "game/weapons/FireRate.h"
 #include "game/weapons/GunControlBehavior.h"
@@ -90,6 +91,13 @@ bool CombatInput::handleBackKey(gf::InputService& input) {
   return true;
 }
 
+bool CombatInput::lookingThroughScope(GetActiveGun& gunPanel) const {
+  PlayerBehaviorListener* listener = gunPanel.PlayerBehaviorListener.get();
+  if (!listener) return false;
+  const SniperZoom* scope = listener->getComponentInChildren<SniperZoom>(true);
+  return scope && scope->scoped();
+}
+
 bool CombatInput::handlePresses(gf::InputService& input, GetActiveGun& gunPanel) {
   bool reloadStarted = false;
   if (input.getButtonDown("Reload")) {
@@ -97,6 +105,9 @@ bool CombatInput::handlePresses(gf::InputService& input, GetActiveGun& gunPanel)
     reloadStarted = true;
   }
   if (input.getButtonDown("SwitchWeapon")) gunPanel._chChnageGunClick();
+  // The wheel also zooms the scope; through the scope it zooms and nothing more.
+  if (input.getButtonDown("WheelSwitchWeapon") && !lookingThroughScope(gunPanel))
+    gunPanel._chChnageGunClick();
   if (input.getButtonDown("Grenade")) gunPanel._chBombClick();
   if (input.getButtonDown("Knife")) gunPanel.requestGun(knifeButtonName);
   if (input.getButtonDown("Bomb")) callHud(&Buttons_Controller::____Bomb_Click);

@@ -46,6 +46,7 @@ class CombatInput : public gf::Component {
   bool handleBackKey(gf::InputService& input);
   bool handlePresses(gf::InputService& input, GetActiveGun& gunPanel);
   void callHud(void (Buttons_Controller::*operation)());
+  bool lookingThroughScope(GetActiveGun& gunPanel) const;
   PlayerBehavior fire(gf::InputService& input, GetActiveGun& gunPanel, PlayerBehaviorListener& listener);
   void followShot(GunControlBehavior& gun, PlayerBehavior decision);
   struct Cadence {

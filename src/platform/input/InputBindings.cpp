@@ -91,8 +91,9 @@ InputBindings InputBindings::defaults() {
   k["Reload"] = {"R", "Gamepad x"};
   k["Grenade"] = {"G", "Gamepad leftshoulder"};
   k["FirstAid"] = {"H", "Gamepad rightshoulder"};
-  // The wheel zooms the scope, so it does not also switch guns.
   k["SwitchWeapon"] = {"Q", "Gamepad y"};
+  // The wheel switches guns, except through a scope, where it zooms.
+  k["WheelSwitchWeapon"] = {"Mouse Wheel Up", "Mouse Wheel Down"};
   k["ZoomUp"] = {"Mouse Wheel Up", "=", "Keypad +", "Gamepad dpup"};
   k["ZoomDown"] = {"Mouse Wheel Down", "-", "Keypad -", "Gamepad dpdown"};
   // Restarting drops the level: a key far from the fingers' keys.
