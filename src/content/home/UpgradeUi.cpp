@@ -361,7 +361,7 @@ GameObject& buildUpgradeUi(World& world, GameObject& popups, Button_Controllers&
   // The map's offers show their purchase over the items, on a veil that
   // takes the taps meant for what is under it.
   GameObject& area = element(world, body, "PurchaseArea", {0.5f, 0.5f}, {0, -28}, {1100, 520});
-  area.addComponent<Image>()->color = {0.05f, 0.05f, 0.06f, 0.96f};
+  area.addComponent<Image>()->color = {0.05f, 0.05f, 0.06f, 0.98f};
   area.setActive(false);
   view->purchaseArea = &area;
   return element(world, area, "PurchaseHost", {0.5f, 0.5f}, {0, 0}, {540, 330});
