@@ -59,8 +59,10 @@ void topBar(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   menu.LifeText = &plate(world, bar, "Lives", 225, 190, "Life", menu, "Open_Life_popup");
   menu.Bomb_Text = &plate(world, bar, "Grenades", 430, 130, "Grenade", menu, "");
   menu.FAK_Text = &plate(world, bar, "FirstAid", 575, 130, "FirstAid", menu, "");
-  button(world, bar, "Settings", {1, 0.5f}, {-70, 0}, {140, 50}, "SETTINGS", menu, "Setting_Open", {},
-         style::kButton, 20);
+  gf::Button& settings = button(world, bar, "Settings", {1, 0.5f}, {-80, 0}, {160, 50}, "SETTINGS", menu,
+                                "Setting_Open", {}, style::kButton, 20);
+  icon(world, settings.gameObject(), "Gear", {0, 0.5f}, {22, 0}, {30, 30}, "Gear");
+  settings.gameObject().children().front()->getComponent<gf::RectTransform>()->anchoredPosition.x = 16;
 }
 
 void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {

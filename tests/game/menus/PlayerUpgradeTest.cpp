@@ -206,6 +206,20 @@ TEST_F(PlayerUpgrade, AGunWithoutBulletsForSaleOnlySwitchesTheDecorations) {
   EXPECT_FALSE(info->bombObj->activeSelf());
 }
 
+TEST_F(PlayerUpgrade, AnUnknownItemChangesNothingButStillOpensThePopup) {
+  choose("FirstAid");
+  Button_Controllers::instance->ClosePlayerUpgrade();
+  for (int id : {0, 7, -1}) {
+    items->On_Item_Click(id);
+    EXPECT_EQ(items->ClickID, Item_Ability::kFirstAid) << id;
+    EXPECT_EQ(text(info->Purchase_Item_Name), "Buy First AID") << id;
+    EXPECT_TRUE(Button_Controllers::instance->isPlayerUpgradeOpen) << id;
+  }
+  EXPECT_EQ(gf::Log::count("cliked item :: 5"), 4);
+  info->Save_Prefrence("Gun_3_Bullets", 75);
+  EXPECT_EQ(store().getInt("Gun_3_Bullets"), 75);
+}
+
 TEST_F(PlayerUpgrade, TheBulletsGunChoiceSellsForAnOwnedGun) {
   choose("Bullets");
   gf::GameObject* shotgun = world.findAny("Canvas/Popups/PlayerUpgrade/Body/Info/Texts/BulletGuns/Gun2");
