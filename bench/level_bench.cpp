@@ -3,19 +3,25 @@
 // splits between the game's own components and the engine's physics,
 // navigation and animation.
 //
-// Two levels: the real gameplay scene (its terrain, spawner and interface,
-// with the level's zombie number raised to 200), and a flat 200 m square with
-// a few walls built from the templates alone, which isolates the zombies.
+// Three levels: the real gameplay scene (its terrain, spawner and interface,
+// with the level's zombie number raised to 200), a flat 200 m square with a
+// few walls built from the templates alone, which isolates the zombies, and
+// the hunt scene with 50 behaviour-driven enemies of its four kinds, every
+// one of them after the player, beside the wave level's figure.
 
 #include "AllComponentTypes.h"
 #include "content/Scenes.h"
 #include "content/templates/Templates.h"
 #include "game/common/WeaponAmmo.h"
 #include "game/enemies/Chasing.h"
+#include "game/enemies/EnemyAI.h"
+#include "game/enemies/EnemyHealth.h"
+#include "game/enemies/Health.h"
 #include "game/enemies/HealthManager.h"
 #include "game/flow/DDOL.h"
 #include "game/flow/EnemySpawner.h"
 #include "game/flow/Level_Controller.h"
+#include "game/flow/NewEnamyController.h"
 #include "game/hud/CombatInput.h"
 #include "game/weapons/ChangingGun.h"
 #include "platform/anim/AnimationService.h"
@@ -55,6 +61,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kZombies = 200;
+constexpr int kHuntEnemies = 50;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFramesPerSecond = 60;
 
@@ -178,6 +185,42 @@ std::unique_ptr<Level> playLevel() {
   return level;
 }
 
+// The hunt scene on level 40, its spawner's own releases stopped and 50
+// enemies of its kinds in turn placed at its spawn points and round the
+// yard, all having seen the player, none able to die or to kill.
+std::unique_ptr<Level> huntLevel() {
+  auto level = std::make_unique<Level>();
+  gf::World& w = level->world;
+  gf::content::registerGameScenes(w);
+  w.loadSceneNow("Home");
+  level->run(0.5f);
+  level->store->setInt("Level", 40);
+  w.loadSceneNow("Hunt");
+  level->step();
+  auto* spawner = w.findObjectOfType<gf::game::NewEnamyController>();
+  if (!spawner || spawner->Enamys.empty() || spawner->EnamysPosition.empty()) return nullptr;
+  w.stopRoutinesOf(*spawner);
+  level->player = w.find("Player(Clone)");
+  if (!level->player) return nullptr;
+  level->player->getComponent<gf::game::Health>()->health = 1000000000;
+  level->centre = level->player->transform().position();
+  level->walkRadius = 4;  // round its start point in the courtyard
+  for (int i = 0; i < kHuntEnemies; ++i) {
+    gf::GameObject* kind = spawner->Enamys[i % spawner->Enamys.size()].get();
+    gf::GameObject* point = spawner->EnamysPosition[i % spawner->EnamysPosition.size()].get();
+    if (!kind || !point) return nullptr;
+    // Spread round each spawn point so they do not start in one heap.
+    const float a = glm::radians(47.0f * i);
+    const glm::vec3 at =
+        point->transform().position() + glm::vec3(std::cos(a), 0, std::sin(a)) * (1.5f + i % 3);
+    gf::GameObject* enemy = w.instantiate(*kind, at, {1, 0, 0, 0});
+    enemy->getComponent<gf::game::EnemyHealth>()->health = 1000000000;
+    enemy->getComponent<gf::game::EnemyAI>()->PlayerVisible = true;
+  }
+  level->run(3);
+  return level;
+}
+
 void block(gf::World& w, const char* name, glm::vec3 centre, glm::vec3 size) {
   gf::GameObject& g = w.createObject(name);
   g.transform().setPosition(centre);
@@ -285,15 +328,32 @@ void measure(benchmark::State& state, Level* level) {
     near += z->GetActualDistanceFromTarget() <= 20;
     striking += z->isAttacking;
   }
-  state.counters["zombies"] = zombies;
-  state.counters["zombies_within_20m"] = near;
-  state.counters["zombies_striking"] = striking;
+  if (zombies > 0) {
+    state.counters["zombies"] = zombies;
+    state.counters["zombies_within_20m"] = near;
+    state.counters["zombies_striking"] = striking;
+  }
+  int enemies = 0, enemiesNear = 0;
+  const gf::GameObject* player = level->player.get();
+  for (gf::game::EnemyAI* e : level->world.findObjectsOfType<gf::game::EnemyAI>()) {
+    ++enemies;
+    if (player) enemiesNear += glm::distance(e->transform().position(), player->transform().position()) <= 20;
+  }
+  if (enemies > 0) {
+    state.counters["enemies"] = enemies;
+    state.counters["enemies_within_20m"] = enemiesNear;
+  }
   if (auto* input = level->world.findObjectOfType<gf::game::CombatInput>())
     state.counters["shots"] = input->shotsRequested;
 }
 
 void BM_PlaySceneWith200Zombies(benchmark::State& state) {
   static std::unique_ptr<Level> level = playLevel();
+  measure(state, level.get());
+}
+
+void BM_HuntSceneWith50Enemies(benchmark::State& state) {
+  static std::unique_ptr<Level> level = huntLevel();
   measure(state, level.get());
 }
 
@@ -309,6 +369,13 @@ void BM_FlatLevelWith200ZombiesFiringRifle(benchmark::State& state) {
 
 // The median of the repetitions is the figure to read.
 BENCHMARK(BM_PlaySceneWith200Zombies)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// The level of the second kind, read beside the wave level above.
+BENCHMARK(BM_HuntSceneWith50Enemies)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5)

@@ -1,6 +1,8 @@
 #include "content/DesignerData.h"
 
 #include "content/LevelData.h"
+#include "content/WorldProps.h"
+#include "content/hunt/HuntLayout.h"
 #include "content/play/PlayLayout.h"
 #include "game/audio/GameSounds.h"
 #include "game/menus/Level_Menu.h"
@@ -52,6 +54,20 @@ bool loadPrefabs(std::string& error) {
   return false;
 }
 
+// The hunt levels release the kinds the level table names; an unknown one
+// would leave that kind's enemies out while still counting them.
+bool enemyKindsExist(const LevelData& levels, std::string& error) {
+  for (size_t k = 0; k < levels.Enemy_Kinds.size(); ++k) {
+    if (PrefabLibrary::has(levels.Enemy_Kinds[k])) continue;
+    error = TableProblem{levelDataFile().string(), fmt::format("/Enemy_Kinds/{}/prefab", k),
+                         fmt::format("names the prefab \"{}\", which assets/prefabs does not hold",
+                                     levels.Enemy_Kinds[k])}
+                .message();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool loadDesignerData(std::string& error) {
@@ -62,8 +78,16 @@ bool loadDesignerData(std::string& error) {
   LevelData levels = loadLevelData(levelDataFile(), error);
   if (!error.empty()) return false;
   if (!coversTheMap(levels, error) || !startPointsExist(game::levelRules(), error)) return false;
+  hunt::HuntLayout yard = hunt::loadHuntLayout(hunt::huntLayoutFile(), error);
+  if (!error.empty()) return false;
   useLevelData(std::move(levels));
-  return loadPrefabs(error);
+  hunt::useHuntLayout(std::move(yard));
+  if (!loadPrefabs(error) || !enemyKindsExist(levelData(), error)) return false;
+  // The placements name prefabs, so they are checked once those are known.
+  WorldPropTable props = loadWorldProps(worldPropsFile(), error);
+  if (!error.empty()) return false;
+  useWorldProps(std::move(props));
+  return true;
 }
 
 }  // namespace gf::content

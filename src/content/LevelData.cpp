@@ -5,13 +5,24 @@
 #include "platform/core/Tables.h"
 
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace gf::content {
 namespace {
 
 constexpr int kMostCount = std::numeric_limits<int32_t>::max();
 
+void readKinds(const TableObject& root, LevelData& data) {
+  if (!root.has("Enemy_Kinds")) root.refuse("", "has no \"Enemy_Kinds\" list");
+  for (const TableObject& kind : root.rows("Enemy_Kinds")) data.Enemy_Kinds.push_back(kind.text("prefab"));
+  if (static_cast<int>(data.Enemy_Kinds.size()) < kLeastEnemyKinds)
+    root.refuse("Enemy_Kinds", "names " + std::to_string(data.Enemy_Kinds.size()) + " kinds; at least " +
+                                   std::to_string(kLeastEnemyKinds) + " are needed");
+}
+
 void readLevels(const TableObject& root, LevelData& data) {
+  readKinds(root, data);
   if (!root.has("levels")) root.refuse("", "has no \"levels\" list");
   const std::vector<TableObject> rows = root.rows("levels");
   if (rows.empty()) root.refuse("levels", "has no \"levels\" list (it is empty)");
@@ -23,7 +34,14 @@ void readLevels(const TableObject& root, LevelData& data) {
     data.Zombie_Numbers.push_back(row.integer("Zombie_Numbers", 0, kMostCount));
     data.Coins_Gift.push_back(row.integer("Coins_Gift", 0, kMostCount));
     data.Lifes.push_back(row.integer("Lifes", 0, kMostCount));
-    data.Enemy_Counts.push_back(row.integer("Enemy_Counts", 0, kMostCount));
+    // A missing count would leave that kind out of the level unseen; an
+    // extra one would belong to no kind.
+    std::vector<int32_t> counts = row.integers("Enemy_Counts", 0, kMostCount);
+    if (counts.size() != data.Enemy_Kinds.size())
+      row.refuse("Enemy_Counts", "gives " + std::to_string(counts.size()) +
+                                     " counts; there is one for each of the " +
+                                     std::to_string(data.Enemy_Kinds.size()) + " Enemy_Kinds");
+    data.Enemy_Counts.push_back(std::move(counts));
     ++expected;
   }
 }

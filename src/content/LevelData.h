@@ -15,10 +15,16 @@ struct LevelData {
   std::vector<int32_t> Zombie_Numbers;
   std::vector<int32_t> Coins_Gift;
   std::vector<int32_t> Lifes;
-  std::vector<int32_t> Enemy_Counts;
+  // The behaviour-driven enemies' prefabs, in kind order, and for every
+  // level one count per kind in that order.
+  std::vector<std::string> Enemy_Kinds;
+  std::vector<std::vector<int32_t>> Enemy_Counts;
 
   size_t levelCount() const { return Zombie_Numbers.size(); }
 };
+
+// The second spawner's extra enemies are drawn from the first four kinds.
+inline constexpr int kLeastEnemyKinds = 4;
 
 // Parses a level table file. On any fault it returns empty tables and puts a
 // message naming the file, the place and the reason into `error`.

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/home/HomeScene.h"
+#include "content/hunt/HuntScene.h"
 #include "content/play/PlayScene.h"
 #include "content/sandbox/SandboxScene.h"
 #include "game/audio/GameSounds.h"
@@ -25,6 +26,7 @@ void registerGameScenes(World& world) {
   prepareGame();
   world.registerScene("Home", 0, buildHomeScene);
   world.registerScene("Play", 1, buildPlayScene);
+  world.registerScene("Hunt", 2, buildHuntScene);
   registerSandboxScene(world);
 }
 

@@ -160,8 +160,8 @@ void lantern(gf::World& world, gf::GameObject& root, const std::string& name, gl
 }
 
 void sky(gf::World& world, gf::GameObject& root) {
-  gf::GameObject& moon =
-      prop(world, root, "Moon", {-15.5f, 12.5f, 19}, gf::meshes::sphere(1.1f, 24, 16), {0.95f, 0.9f, 0.78f, 1});
+  gf::GameObject& moon = prop(world, root, "Moon", {-15.5f, 12.5f, 19}, gf::meshes::sphere(1.1f, 24, 16),
+                              {0.95f, 0.9f, 0.78f, 1});
   auto* material = moon.getComponent<gf::MeshRenderer>()->material.get();
   material->unlit = true;
   material->emissive = {0.6f, 0.55f, 0.45f, 1};

@@ -1,6 +1,8 @@
 #include "content/home/HomeMenu.h"
 
+#include "content/home/GunShopUi.h"
 #include "content/home/HomeUi.h"
+#include "content/home/HuntEntry.h"
 #include "content/home/LevelMapUi.h"
 #include "content/home/LifeHearts.h"
 #include "content/home/LifeRefill.h"
@@ -65,7 +67,7 @@ void topBar(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   settings.gameObject().children().front()->getComponent<gf::RectTransform>()->anchoredPosition.x = 16;
 }
 
-void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
+gf::GameObject& mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
   gf::GameObject& root = stretched(world, canvas, "MainMenu");
   topBar(world, root, menu);
 
@@ -100,6 +102,9 @@ void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu
 
   button(world, root, "Play", {0.5f, 0}, {0, 150}, {340, 96}, "PLAY", menu, "Start_Game", {}, style::kAccent,
          46);
+  // The hunt: the behaviour-driven enemies' level, on the stored level.
+  button(world, root, "Hunt", {0.5f, 0}, {0, 62}, {280, 60}, "HUNT", *root.addComponent<HuntEntry>(),
+         "Start_Hunt", {}, style::kButton, 28);
 
   gf::GameObject& links = element(world, root, "Links", {1, 0}, {-250, 50}, {480, 56});
   const Entry linkEntries[] = {{"Rate", "RATE", "RateOpen"},
@@ -112,6 +117,7 @@ void mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu
            style::kButton, 16);
     x += 120;
   }
+  return root;
 }
 
 gf::Text& note(gf::World& world, gf::GameObject& body, const std::string& name, float y,
@@ -148,14 +154,6 @@ void coinShop(gf::World& world, gf::GameObject& root, Button_Controllers& menu) 
   else
     gf::Log::error("home scene: no AdmobController for the coin shop's video button");
   menu.CoinShop = &p;
-}
-
-gf::GameObject& comingSoon(gf::World& world, gf::GameObject& root, const std::string& name,
-                           const std::string& title, const std::string& text, Button_Controllers& menu,
-                           const std::string& close) {
-  gf::GameObject& p = popup(world, root, name, {900, 540}, title, menu, close);
-  note(world, body(p), "Info", 0, text);
-  return p;
 }
 
 // The level selection with its play button; the map goes into the returned
@@ -280,7 +278,7 @@ gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu
   scaler->matchWidthOrHeight = 0.5f;
   canvas.addComponent<gf::game::SetCanvasScaler>();
 
-  mainMenu(world, canvas, menu);
+  gf::GameObject& menuRoot = mainMenu(world, canvas, menu);
   // Later popups draw over earlier ones: what the level selection opens comes
   // after it, and the coin shop, which the offers open, after those.
   gf::GameObject& popups = stretched(world, canvas, "Popups");
@@ -291,8 +289,7 @@ gf::GameObject& buildHomeUi(gf::World& world, gf::game::Button_Controllers& menu
   // player upgrade popup, over its items.
   showPurchaseOnClick(world, "Offers/Grenades/Buy");
   showPurchaseOnClick(world, "Offers/FirstAid/Buy");
-  menu.GunShop =
-      &comingSoon(world, popups, "GunShop", "GUN SHOP", "The armoury opens soon.", menu, "Close_GunShop");
+  menu.GunShop = &buildGunShop(world, popups, menuRoot, menu);
   livesPopup(world, popups, menu);
   buildSettingsUi(world, popups, menu);
   rating(world, popups, menu);

@@ -1,7 +1,8 @@
 #include "content/play/PlayScene.h"
 
 #include "content/LevelData.h"
-#include "content/play/PlayCombat.h"
+#include "content/WorldProps.h"
+#include "content/common/CombatHud.h"
 #include "content/play/PlayLayout.h"
 #include "content/play/PlayTerrain.h"
 #include "content/play/PlayUi.h"
@@ -115,11 +116,12 @@ void buildPlayScene(gf::World& world) {
   gf::GameObject& town = play::buildTownTerrain(world);
   gf::GameObject& farm = play::buildFarmTerrain(world);
   farm.setActive(false);
+  placeWorldProps(world, "Play");
   gf::GameObject& spawnerObject = spawner(world);
   gf::GameObject& camera = lobbyCamera(world);
   const play::PlayUiRoots ui = play::buildPlayUi(world, *controller);
 
-  if (player && ui.combatHud && ui.popup) play::wireCombatHud(*player, *ui.combatHud, *ui.popup);
+  if (player && ui.combatHud && ui.popup) wireCombatHud(*player, *ui.combatHud, *ui.popup);
   starter->player = player;
   starter->enemySpawner = &spawnerObject;
   starter->lobbyCam = &camera;

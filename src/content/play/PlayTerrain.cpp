@@ -1,5 +1,6 @@
 #include "content/play/PlayTerrain.h"
 
+#include "content/common/TerrainPieces.h"
 #include "content/play/PlayLayout.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -20,6 +21,8 @@
 namespace gf::content::play {
 namespace {
 
+using namespace gf::content::terrain;
+
 struct Palette {
   Color ground;
   Color wall;
@@ -33,35 +36,6 @@ struct Palette {
 const Color kWindowLit{1, 0.8f, 0.45f};
 const Color kWindowDark{0.1f, 0.12f, 0.17f};
 const Color kDoor{0.24f, 0.15f, 0.1f};
-
-glm::mat4 placed(glm::vec3 at, float yawDegrees = 0) {
-  return glm::rotate(glm::translate(glm::mat4(1), at), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-}
-
-// A solid block: a static box collider of `size` centred on `centre`, drawn
-// as a box of the same size.
-gf::GameObject& block(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec3 centre,
-                      glm::vec3 size, Color color, float yawDegrees = 0) {
-  gf::GameObject& g = world.createObject(name, &parent);
-  g.transform().localPosition = centre;
-  g.transform().localRotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-  g.addComponent<gf::BoxCollider>()->size = size;
-  auto* look = g.addComponent<gf::MeshRenderer>();
-  look->mesh = gf::meshes::box(size);
-  look->material = std::make_shared<gf::Material>(name, color);
-  return g;
-}
-
-// Something drawn on top of a block that bodies never touch (roofs, tops).
-gf::MeshRenderer& decoration(gf::World& world, gf::GameObject& parent, const std::string& name,
-                             glm::vec3 localPos, std::shared_ptr<gf::Mesh> mesh, Color color) {
-  gf::GameObject& g = world.createObject(name, &parent);
-  g.transform().localPosition = localPos;
-  auto* look = g.addComponent<gf::MeshRenderer>();
-  look->mesh = std::move(mesh);
-  look->material = std::make_shared<gf::Material>(name, color);
-  return *look;
-}
 
 // Ground slab and the four boundary walls.
 void groundAndWalls(gf::World& world, gf::GameObject& root, const Palette& p) {

@@ -1,6 +1,7 @@
 #include "content/play/PlayUi.h"
 
 #include "content/UiElements.h"
+#include "content/common/LevelUi.h"
 
 #include "game/enemies/Helthbar.h"
 #include "game/flow/FundSystem.h"
@@ -31,65 +32,9 @@
 namespace gf::content::play {
 namespace {
 
-using gf::game::WinLostPopup;
-
-// Opaque: even a faint see-through lets the countdown or a zombie behind a
-// panel show through its text.
-const gf::Color kPanel{0.07f, 0.07f, 0.09f, 1};
-const gf::Color kCaption{0.7f, 0.7f, 0.75f, 1};
-const gf::Color kButton{0.75f, 0.2f, 0.15f, 1};
-const gf::Color kWhite{1, 1, 1, 1};
-
 using gf::content::element;
 using gf::content::stretched;
-
-gf::Text& label(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize = 24,
-                gf::TextAnchor align = gf::TextAnchor::MiddleCenter) {
-  auto* t = element(world, parent, name, anchor, offset, size).addComponent<gf::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->alignment = align;
-  t->color = kWhite;
-  return *t;
-}
-
-// A panel holds the game's attention: a dimmed backdrop wider and higher
-// than any screen takes every tap around the frame, so the combat buttons
-// beneath do nothing while it is up.
-constexpr float kBackdropSide = 8192;
-const gf::Color kBackdrop{0, 0, 0, 0.45f};
-
-gf::GameObject& panel(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 size) {
-  gf::GameObject& g = element(world, parent, name, {0.5f, 0.5f}, {0, 0}, size);
-  element(world, g, "Backdrop", {0.5f, 0.5f}, {0, 0}, {kBackdropSide, kBackdropSide})
-      .addComponent<gf::Image>()
-      ->color = kBackdrop;
-  element(world, g, "Frame", {0.5f, 0.5f}, {0, 0}, size).addComponent<gf::Image>()->color = kPanel;
-  return g;
-}
-
-// A thumb's width high on a phone held sideways.
-constexpr glm::vec2 kButtonSize{180, 72};
-
-// A button whose calls are bound later.
-gf::Button& plainButton(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 offset, const std::string& caption) {
-  gf::GameObject& g = element(world, parent, name, anchor, offset, kButtonSize);
-  g.addComponent<gf::Image>()->color = kButton;
-  auto* b = g.addComponent<gf::Button>();
-  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, kButtonSize, caption, 22).raycastTarget = false;
-  return *b;
-}
-
-// A button that calls `method` of `target` (with `argument` when given).
-gf::Button& button(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                   glm::vec2 offset, const std::string& caption, gf::Component& target,
-                   const std::string& method, gf::Value argument = {}) {
-  gf::Button& b = plainButton(world, parent, name, anchor, offset, caption);
-  b.onClickCalls.push_back(gf::PersistentCall{&target, method, std::move(argument), {}});
-  return b;
-}
+using namespace gf::content::level;
 
 void statusArea(gf::World& world, gf::GameObject& hud) {
   gf::GameObject& status = element(world, hud, "CharacterStatus", {0, 1}, {170, -90}, {320, 160});
@@ -166,86 +111,10 @@ void completionPanels(gf::World& world, gf::GameObject& hud, gf::game::Level_Con
   failed.addComponent<gf::game::PlayerDeathPanel>();
 }
 
-gf::GameObject& hiddenPanel(gf::World& world, gf::GameObject& parent, const std::string& name,
-                            const std::string& title, glm::vec2 size = {520, 320}) {
-  gf::GameObject& p = panel(world, parent, name, size);
-  p.setActive(false);
-  label(world, p, "Title", {0.5f, 1}, {0, -40}, {480, 50}, title, 32);
-  return p;
-}
-
-WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud) {
-  gf::GameObject& host = stretched(world, hud, "ResultPopup");
-  auto* popup = host.addComponent<WinLostPopup>();
-
-  gf::GameObject& win = hiddenPanel(world, host, "Win", "YOU WIN");
-  button(world, win, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
-  button(world, win, "Next", {0.5f, 0}, {100, 60}, "NEXT", *popup, "NextClick");
-  popup->winObj = &win;
-
-  gf::GameObject& lost = hiddenPanel(world, host, "Lost", "YOU DIED");
-  popup->LevelText_Failed = &label(world, lost, "LevelText", {0.5f, 0.5f}, {0, 10}, {400, 40}, "Level: ", 28);
-  button(world, lost, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
-  button(world, lost, "TryAgain", {0.5f, 0}, {100, 60}, "RETRY", *popup, "TryAgainClick");
-  popup->lostObj = &lost;
-
-  gf::GameObject& coins = hiddenPanel(world, host, "CoinShop", "NOT ENOUGH COINS");
-  button(world, coins, "Close", {0.5f, 0}, {0, 60}, "CLOSE", *popup, "CloseCoinShop");
-  popup->CoinPopup = &coins;
-
-  const gf::game::Economy& shop = gf::game::economy();
-  gf::GameObject& bomb = hiddenPanel(
-      world, host, "BombShop", gf::game::fillIn(shop.playGrenade.title, "price", shop.playGrenade.price));
-  button(world, bomb, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyBombClick");
-  button(world, bomb, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseBombPopup");
-  popup->BombPopup = &bomb;
-
-  gf::GameObject& aid = hiddenPanel(
-      world, host, "HealthShop", gf::game::fillIn(shop.playFirstAid.title, "price", shop.playFirstAid.price));
-  button(world, aid, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyHealthClick");
-  button(world, aid, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseHealthPopup");
-  popup->healthPopup = &aid;
-
-  // The pause panel holds the running count and the switches; the "off"
-  // mark over each switch shows while it is on.
-  gf::GameObject& pause = hiddenPanel(world, host, "Pause", "PAUSED", {520, 400});
-  popup->targetText = &label(world, pause, "Target", {0.5f, 1}, {0, -88}, {300, 36}, "Target: 0/0", 24);
-  // The caption ends and the balance begins either side of the middle.
-  label(world, pause, "CoinsCaption", {0.5f, 1}, {-105, -128}, {200, 30}, "Coins:", 22,
-        gf::TextAnchor::MiddleRight)
-      .color = kCaption;
-  label(world, pause, "Coins", {0.5f, 1}, {105, -128}, {200, 30}, "0", 22, gf::TextAnchor::MiddleLeft)
-      .color = {1, 0.82f, 0.2f, 1};
-  gf::Button& music = button(world, pause, "Music", {0.5f, 0.5f}, {-100, -5}, "MUSIC", *popup,
-                             "OnClk_Sound_Music_Options", gf::Value{std::string("M")});
-  gf::Button& sound = button(world, pause, "Sound", {0.5f, 0.5f}, {100, -5}, "SOUND", *popup,
-                             "OnClk_Sound_Music_Options", gf::Value{std::string("S")});
-  // Resume and home belong to the HUD controller, which owns the pause;
-  // the scene binds them with the rest of the combat HUD.
-  plainButton(world, pause, "Resume", {0.5f, 0}, {-100, 60}, "RESUME");
-  plainButton(world, pause, "Home", {0.5f, 0}, {100, 60}, "HOME");
-  auto mark = [&](gf::Button& b, const char* name) {
-    gf::GameObject& m = element(world, b.gameObject(), name, {0, 1}, {20, -20}, {24, 24});
-    auto* img = m.addComponent<gf::Image>();
-    img->color = {0.2f, 0.9f, 0.3f, 1};
-    img->raycastTarget = false;
-    return &m;
-  };
-  popup->M_off = mark(music, "M_off");
-  popup->S_off = mark(sound, "S_off");
-  popup->pausePopup = &pause;
-  return *popup;
-}
-
 }  // namespace
 
 PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller) {
-  gf::GameObject& ui = world.createObject("UI");
-  ui.addComponent<gf::RectTransform>()->stretchToParent();
-  ui.addComponent<gf::Canvas>();
-  auto* scaler = ui.addComponent<gf::CanvasScaler>();
-  scaler->referenceResolution = {1280, 720};
-  scaler->matchWidthOrHeight = 0.5f;
+  gf::GameObject& ui = interfaceRoot(world);
 
   PlayUiRoots roots;
   gf::GameObject& lobby = stretched(world, ui, "LobbyUI");
@@ -268,7 +137,7 @@ PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller
   controller.PlayTime_Level_Text =
       &label(world, hud, "LevelLabel", {0.5f, 1}, {0, -66}, {360, 32}, "Level : ", 22);
   completionPanels(world, hud, controller);
-  roots.popup = &resultPopup(world, hud);
+  roots.popup = &resultPopup(world, hud, TargetLabel::OnPausePanel);
   roots.inGameUI = &hud;
   return roots;
 }

@@ -4,6 +4,7 @@
 #include "content/sandbox/SandboxWalker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/PrefabLibrary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/particles/ParticleSystem.h"
@@ -242,6 +243,27 @@ void buildFigures(World& world, int count) {
   }
 }
 
+// The four enemy kinds and a wave zombie, side by side facing the viewer.
+void buildEnemyLineup(World& world) {
+  const char* kinds[] = {"Enemy_Ghoul", "Enemy_Brute", "Enemy_Runner", "Enemy_Burner"};
+  const glm::quat facingViewer = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+  float x = -3.6f;
+  for (const char* kind : kinds) {
+    const glm::vec3 at{x, sandboxGroundHeight(x, -10), -10};
+    if (!PrefabLibrary::spawn(world, kind, at, facingViewer))
+      Log::errorf("Sandbox: the enemy {} cannot be shown", kind);
+    x += 1.8f;
+  }
+  if (auto zombie = ModelLibrary::get("zombie")) {
+    GameObject& g = world.createObject("WaveZombie");
+    g.transform().localPosition = {x, sandboxGroundHeight(x, -10), -10};
+    g.transform().setRotation(facingViewer);
+    auto* m = g.addComponent<ModelRenderer>();
+    m->model = zombie;
+    m->state = "Idle";
+  }
+}
+
 Text& label(World& world, GameObject& parent, const std::string& name, const std::string& text, int size,
             glm::vec2 position, glm::vec2 extent, FontStyle style = FontStyle::Normal) {
   GameObject& g = world.createObject(name, &parent);
@@ -397,6 +419,7 @@ void buildSandbox(World& world, const SandboxOptions& options) {
   buildProps(world);
   buildBrazier(world);
   buildFigures(world, options.figures);
+  if (options.enemyLineup) buildEnemyLineup(world);
 
   GameObject& viewerObj = world.createObject("Viewer");
   viewerObj.tag = "MainCamera";
@@ -444,6 +467,9 @@ void buildSandbox(World& world, const SandboxOptions& options) {
 
 void registerSandboxScene(World& world) {
   world.registerScene("Sandbox", 10, [](World& w) { buildSandbox(w, SandboxOptions{}); });
+  world.registerScene("EnemyLineup", 11, [](World& w) {
+    buildSandbox(w, SandboxOptions{.figures = 0, .ui = false, .enemyLineup = true});
+  });
 }
 
 }  // namespace gf::content

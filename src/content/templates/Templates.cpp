@@ -2,7 +2,8 @@
 
 #include "game/enemies/Health.h"
 #include "game/enemies/HealthManager.h"
-#include "game/profile/PlayerSettings.h"
+#include "game/player/PlayerBehaviorListener.h"
+#include "game/player/PlayerSitDown.h"
 #include "platform/character/CharacterRules.h"
 #include "platform/character/FirstPersonController.h"
 #include "platform/core/GameObject.h"
@@ -19,20 +20,23 @@ std::shared_ptr<gf::CharacterRules> playerRules() {
   static const auto rules = [] {
     auto r = std::make_shared<gf::CharacterRules>("player");
     r->bind = [](gf::FirstPersonController& controller) {
-      // The player's look sensitivity from the settings, taken as the level
-      // starts. (The vertical invert reaches the look through the input.)
-      const float factor = gf::game::settings::lookSensitivity();
-      controller.mouseLook.XSensitivity *= factor;
-      controller.mouseLook.YSensitivity *= factor;
       gf::Ref<gf::game::Health> health = controller.getComponent<gf::game::Health>();
       gf::Ref<gf::game::HealthManager> body = controller.getComponent<gf::game::HealthManager>();
-      if (!health)
-        gf::Log::errorf("'{}' has no Health; its movement is not stopped by its integer health",
+      // A level's player may carry only the health model its enemies wear
+      // down; with neither, nothing stops it.
+      if (!health && !body) {
+        gf::Log::errorf("'{}' has neither Health nor HealthManager; nothing stops its movement",
                         controller.gameObject().path());
-      if (!body)
-        gf::Log::errorf("'{}' has no HealthManager; its movement is not stopped by the zombies' blows",
-                        controller.gameObject().path());
-      if (!health && !body) return;
+        return;
+      }
+      // No jumping from a crouch: in a tunnel it would be into the roof.
+      gf::Ref<gf::game::PlayerSitDown> crouch = controller.getComponent<gf::game::PlayerSitDown>();
+      gf::Ref<gf::game::PlayerBehaviorListener> arms =
+          controller.getComponent<gf::game::PlayerBehaviorListener>();
+      controller.canJump = [crouch, arms] {
+        if (crouch && crouch->crouching()) return false;
+        return !(arms && arms->PlayerPosition == gf::game::PlayerBehavior::Sit);
+      };
       const bool hasHealth = bool(health), hasBody = bool(body);
       controller.canAct = [health, body, hasHealth, hasBody] {
         const bool integerLeft = !hasHealth || (health && health->health >= 1);
@@ -51,8 +55,8 @@ gf::GameObject* buildZombieTemplate(gf::World& world) {
   return gf::PrefabLibrary::sceneTemplate(world, "Zombie");
 }
 
-gf::GameObject* buildPlayerTemplate(gf::World& world) {
-  gf::GameObject* player = gf::PrefabLibrary::sceneTemplate(world, "Player");
+gf::GameObject* buildPlayerTemplate(gf::World& world, const char* prefab) {
+  gf::GameObject* player = gf::PrefabLibrary::sceneTemplate(world, prefab);
   if (!player) return nullptr;
   if (auto* controller = player->getComponent<gf::FirstPersonController>())
     controller->rules = playerRules();

@@ -20,6 +20,7 @@ gf::GameObject* buildZombieTemplate(gf::World& world);
 // once the integer health is below 1 or the float health is down to 0), an
 // audio listener and the camera child "FirstPersonCharacter" holding
 // "WeaponHolder".
-gf::GameObject* buildPlayerTemplate(gf::World& world);
+// `prefab` names a variant of it.
+gf::GameObject* buildPlayerTemplate(gf::World& world, const char* prefab = "Player");
 
 }  // namespace gf::content

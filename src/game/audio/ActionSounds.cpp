@@ -115,15 +115,20 @@ Buffer grenadeThrow() {
   return out;
 }
 
-Buffer footstep(bool running) {
+Buffer footstep(bool running, int variant) {
+  constexpr float kWeight[] = {1.f, 0.93f, 1.08f, 0.97f};
+  constexpr float kGrit[] = {1.f, 1.15f, 0.88f, 1.06f};
+  const int v = ((variant % 4) + 4) % 4;
   const float length = running ? 0.22f : 0.3f;
-  const uint32_t seed = running ? 321 : 325;
+  const uint32_t seed = (running ? 321u : 325u) + 40u * static_cast<uint32_t>(v);
+  const float cutoff = (running ? 2200.f : 1500.f) * kGrit[v];
   Buffer out = silence(length);
   // Heel, then the sole rolling over grit.
-  mixInto(out, thump(0.12f, running ? 120.f : 100.f, 55, 0.03f, running ? 0.025f : 0.035f), 0, 0.9f);
+  mixInto(out, thump(0.12f, (running ? 120.f : 100.f) * kWeight[v], 55, 0.03f, running ? 0.025f : 0.035f), 0,
+          0.9f);
   mixInto(out,
           filteredNoise(
-              length, seed, Band::Low, 0.8f, [=](float) { return running ? 2200.f : 1500.f; },
+              length, seed, Band::Low, 0.8f, [=](float) { return cutoff; },
               [=](float t) { return attackDecay(t, 0.002f, running ? 0.03f : 0.045f); }),
           0, running ? 0.8f : 0.6f);
   mixInto(out,

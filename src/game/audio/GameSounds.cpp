@@ -3,7 +3,38 @@
 #include "game/audio/SoundRecipes.h"
 #include "platform/audio/SoundLibrary.h"
 
+#include <string>
+
 namespace gf::game {
+namespace {
+
+// Every behaviour-driven kind gets the same five sounds from its own throat:
+// "enemy.<kind>.step", ".strike", ".shout", ".hurt", ".death".
+void registerEnemySounds() {
+  using namespace recipes;
+  struct Kind {
+    const char* name;
+    Throat throat;
+  };
+  const Kind kinds[] = {
+      {"ghoul", {.pitch = 1.f, .formants = 1.f, .creak = 0.75f, .weight = 1.f, .seed = 500}},
+      {"brute", {.pitch = 0.55f, .formants = 0.72f, .creak = 0.9f, .weight = 2.f, .seed = 600}},
+      {"runner", {.pitch = 1.7f, .formants = 1.3f, .creak = 0.5f, .weight = 0.6f, .seed = 700}},
+      {"burner", {.pitch = 0.8f, .formants = 0.9f, .creak = 0.95f, .weight = 1.2f, .seed = 800}},
+  };
+  for (const Kind& k : kinds) {
+    const std::string base = std::string("enemy.") + k.name + ".";
+    const Throat t = k.throat;
+    SoundLibrary::add(base + "step", {[t] { return enemyStep(t); }, 0.5f * (0.7f + 0.3f * t.weight)});
+    SoundLibrary::add(base + "strike", {[t] { return enemyStrike(t); }, 0.85f});
+    SoundLibrary::add(base + "shout", {[t] { return enemyShout(t); }, 0.9f});
+    SoundLibrary::add(base + "hurt", {[t] { return enemyHurt(t); }, 0.75f});
+    SoundLibrary::add(base + "death", {[t] { return enemyDeath(t); }, 0.85f});
+  }
+  SoundLibrary::add("enemy.burner.fire", {fireBreath, 0.8f});
+}
+
+}  // namespace
 
 void registerGameSounds() {
   static bool registered = false;
@@ -39,13 +70,20 @@ void registerGameSounds() {
       {"weapon.grenade.pin", {grenadePin, 0.55f}},
       {"weapon.grenade.throw", {grenadeThrow, 0.6f}},
       {"player.footstep.walk", {[] { return footstep(false); }, 0.45f}},
+      {"player.footstep.walk.1", {[] { return footstep(false, 1); }, 0.45f}},
+      {"player.footstep.walk.2", {[] { return footstep(false, 2); }, 0.45f}},
+      {"player.footstep.walk.3", {[] { return footstep(false, 3); }, 0.45f}},
       {"player.footstep.run", {[] { return footstep(true); }, 0.55f}},
+      {"player.footstep.run.1", {[] { return footstep(true, 1); }, 0.55f}},
+      {"player.footstep.run.2", {[] { return footstep(true, 2); }, 0.55f}},
+      {"player.footstep.run.3", {[] { return footstep(true, 3); }, 0.55f}},
       {"player.jump", {jump, 0.5f}},
       {"player.landing", {landing, 0.7f}},
       {"zombie.groan", {zombieGroan, 0.8f}},
       {"zombie.strike", {zombieStrike, 0.85f}},
       {"zombie.death", {zombieDeath, 0.85f}},
       {"ui.click", {uiClick, 0.5f}},
+      {"world.switch", {lightSwitch, 0.6f}},
       {"ui.popup", {popupOpen, 0.5f}},
       {"ui.level.complete", {levelComplete, 0.75f}},
       {"ui.countdown.prepare", {prepareCue, 0.7f}},
@@ -54,6 +92,7 @@ void registerGameSounds() {
       {"music.main", {musicLoop, 0.7f, 2}},
   };
   for (const auto& [name, recipe] : sounds) SoundLibrary::add(name, recipe);
+  registerEnemySounds();
 }
 
 }  // namespace gf::game

@@ -31,7 +31,9 @@ Buffer knifeDraw();
 Buffer knifeHit();
 Buffer grenadePin();
 Buffer grenadeThrow();
-Buffer footstep(bool running);
+// Variants 0..3 of one step differ in weight and grit, so a walk never
+// sounds like one sample looped.
+Buffer footstep(bool running, int variant = 0);
 Buffer jump();
 Buffer landing();
 
@@ -39,7 +41,24 @@ Buffer zombieGroan();
 Buffer zombieStrike();
 Buffer zombieDeath();
 
+// The behaviour-driven enemies share their sounds' shapes; each kind's
+// throat sizes them.
+struct Throat {
+  float pitch = 1;     // scales the voice's pitch
+  float formants = 1;  // scales its vowels: below 1 a bigger chest
+  float creak = 0.7f;  // rasp of the voice
+  float weight = 1;    // heaviness of the feet and the fall
+  uint32_t seed = 500;
+};
+Buffer enemyStep(const Throat& throat);
+Buffer enemyStrike(const Throat& throat);
+Buffer enemyShout(const Throat& throat);
+Buffer enemyHurt(const Throat& throat);
+Buffer enemyDeath(const Throat& throat);
+Buffer fireBreath();
+
 Buffer uiClick();
+Buffer lightSwitch();
 Buffer popupOpen();
 Buffer levelComplete();
 Buffer beep();

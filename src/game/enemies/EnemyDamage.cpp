@@ -16,7 +16,13 @@ void EnemyDamage::reflect(gf::ClassBuilder<EnemyDamage>& c) {
   c.field("damage", &EnemyDamage::damage)
       .field("Health", &EnemyDamage::Health)
       .field("enemyAI", &EnemyDamage::enemyAI)
-      .op("SetDamage", static_cast<void (EnemyDamage::*)(std::int32_t)>(&EnemyDamage::SetDamage));
+      .op("SetDamage", static_cast<void (EnemyDamage::*)(std::int32_t)>(&EnemyDamage::SetDamage))
+      // Whether the zone belongs to a dead enemy, for tools that look for a
+      // living target (the scenario runner's "aim nearest").
+      .property("IsDead", [](EnemyDamage& zone) {
+        const EnemyHealth* health = zone.Health.get();
+        return gf::Value{health && health->health <= 0};
+      });
 }
 
 void EnemyDamage::SetDamage(std::int32_t bulletdamage) {

@@ -25,6 +25,8 @@ struct LevelLink {
   Component* (*findResultPopup)(const World& world) = nullptr;
   // Tells that popup the player's integer health, every physics step.
   void (*reportHealth)(Component& popup, std::int32_t health) = nullptr;
+  // A behaviour-driven enemy died: count it into that popup's kill total.
+  void (*countEnemyDeath)(Component& popup) = nullptr;
 };
 
 // The one link, shared by every enemy and the player.

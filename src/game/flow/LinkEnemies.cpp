@@ -77,6 +77,10 @@ void reportHealth(gf::Component& component, std::int32_t health) {
   if (popup->TotalEnamyInLevel == popup->TotalKilledEnamy) popup->WinCall();
 }
 
+void countEnemyDeath(gf::Component& component) {
+  if (auto* popup = dynamic_cast<WinLostPopup*>(&component)) ++popup->TotalKilledEnamy;
+}
+
 }  // namespace
 
 void linkEnemiesToLevel() {
@@ -85,6 +89,7 @@ void linkEnemiesToLevel() {
   link.checkCompletion = checkCompletion;
   link.findResultPopup = findResultPopup;
   link.reportHealth = reportHealth;
+  link.countEnemyDeath = countEnemyDeath;
 }
 
 }  // namespace gf::game

@@ -31,6 +31,11 @@ void NewEnamyController::start() {
   startRoutine(StartLevel());
 }
 
+void NewEnamyController::onDisable() {
+  // Its routine stops with it: the enemies out so far are all there will be.
+  if (WinLostPopup* p = popup_.get()) p->setReleasing(false);
+}
+
 void NewEnamyController::GeneratePlayer() {
   gf::GameObject* target = player.get();
   if (!target) {
@@ -51,8 +56,10 @@ void NewEnamyController::GeneratePlayer() {
 
 gf::Routine NewEnamyController::StartLevel() {
   // The popup is looked up once, held weakly, and re-read after every wait.
-  gf::Ref<WinLostPopup> popup = world().findObjectOfType<WinLostPopup>(true);
+  popup_ = world().findObjectOfType<WinLostPopup>(true);
+  const gf::Ref<WinLostPopup> popup = popup_;
   if (!popup) gf::Log::error("NewEnamyController: no WinLostPopup in the scene; enemies are not counted");
+  if (popup) popup->setReleasing(true);
 
   for (int kind = 0; kind < static_cast<int>(Enamys.size()); ++kind) {
     co_await gf::WaitSeconds{gf::Random::range(0.f, 0.5f)};
@@ -75,6 +82,7 @@ gf::Routine NewEnamyController::StartLevel() {
     }
   }
 
+  if (WinLostPopup* p = popup.get()) p->setReleasing(false);
   const int extra = popup ? popup->TotalEnamyInLevel / 2 : 0;
   for (int n = 0; n < extra; ++n) release(gf::Random::range(0, 4));
 }

@@ -16,6 +16,8 @@ struct enamyController {
 // The second spawner: places the player at a random start point and releases
 // enemies kind by kind with random pauses, counting them into the result
 // popup's totals.
+class WinLostPopup;
+
 class NewEnamyController : public gf::Component {
   GF_COMPONENT(NewEnamyController, gf::Component)
  public:
@@ -29,6 +31,7 @@ class NewEnamyController : public gf::Component {
 
   void awake() override;
   void start() override;
+  void onDisable() override;
 
   void GeneratePlayer();
   gf::Routine StartLevel();
@@ -37,6 +40,7 @@ class NewEnamyController : public gf::Component {
 
  private:
   void release(int kind);
+  gf::Ref<WinLostPopup> popup_;
 };
 
 }  // namespace gf::game

@@ -59,6 +59,11 @@ void WinLostPopup::update() {
   setActive(S_off, gf::prefs().getInt(keys::kSound) == 1);
 }
 
+void WinLostPopup::onDisable() {
+  // Hiding the popup stops its routines; the next ask must start afresh.
+  winPending_ = false;
+}
+
 void WinLostPopup::onDestroy() {
   // Leaving the scene with a shop panel open must not leave the game frozen.
   if (frozeTime_) freezeTime(false);
@@ -76,13 +81,18 @@ void WinLostPopup::requestAdOnce() {
 }
 
 void WinLostPopup::WinCall() {
-  startRoutine(OnWin());
+  // The player's health asks on every physics step while the totals agree;
+  // one waiting routine answers them all.
+  if (winPending_) return;
+  winPending_ = true;
+  if (!startRoutine(OnWin())) winPending_ = false;
 }
 
 gf::Routine WinLostPopup::OnWin() {
   co_await gf::WaitSeconds{1.5f};
+  winPending_ = false;
   requestAdOnce();
-  if (TotalKilledEnamy <= 0 || isShowing) co_return;
+  if (TotalKilledEnamy <= 0 || isShowing || releasing_) co_return;
   isShowing = true;
   setActive(winObj, true);
   addToStore(keys::kDoller, economy().resultWin.coins);

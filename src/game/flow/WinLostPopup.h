@@ -36,6 +36,7 @@ class WinLostPopup : public gf::Component {
   bool once = false;
 
   void update() override;
+  void onDisable() override;
   void onDestroy() override;
 
   void WinCall();
@@ -54,6 +55,14 @@ class WinLostPopup : public gf::Component {
   void BuyBombClick();
   void BuyHealthClick();
 
+  // The second spawner holds the win while it is still releasing counted
+  // enemies: killing every enemy out so far during a pause between
+  // releases is not the level won.
+  void setReleasing(bool releasing) { releasing_ = releasing; }
+  bool releasing() const { return releasing_; }
+  // A win routine is waiting out its delay; asks meanwhile start no other.
+  bool winPending() const { return winPending_; }
+
   static void reflect(gf::ClassBuilder<WinLostPopup>& c);
 
  private:
@@ -63,6 +72,8 @@ class WinLostPopup : public gf::Component {
   // fall short; true when bought.
   bool buy(const Offer& offer, const char* stockKey);
   bool frozeTime_ = false;
+  bool winPending_ = false;
+  bool releasing_ = false;
 };
 
 }  // namespace gf::game

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
+#include "platform/ui/Button.h"
 
 namespace gf::game {
 namespace {
@@ -99,7 +100,13 @@ bool CombatInput::handlePresses(gf::InputService& input, GetActiveGun& gunPanel)
   if (input.getButtonDown("Grenade")) gunPanel._chBombClick();
   if (input.getButtonDown("Knife")) gunPanel.requestGun(knifeButtonName);
   if (input.getButtonDown("Bomb")) callHud(&Buttons_Controller::____Bomb_Click);
-  if (input.getButtonDown("FirstAid")) callHud(&Buttons_Controller::____First_AID_Kit_Click);
+  // The key does what the level's FIRST AID button does.
+  if (input.getButtonDown("FirstAid")) {
+    if (gunPanel.HealthButton)
+      gunPanel._chHealthClick();
+    else
+      callHud(&Buttons_Controller::____First_AID_Kit_Click);
+  }
   return reloadStarted;
 }
 

@@ -1,6 +1,7 @@
 #include "game/profile/First_Time_Player_Setting.h"
 
 #include "game/profile/GunStatLink.h"
+#include "game/profile/GunStatRecord.h"
 #include "game/profile/ProfileKeys.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -9,15 +10,6 @@
 
 namespace gf::game {
 namespace {
-
-struct FirstStats {
-  int gun, level, damage, bulletPerMag, range;
-  float recoil;
-};
-constexpr FirstStats kFirstStats[] = {
-    {1, 1, 14, 15, 50, 0.5f},  {2, 1, 14, 8, 50, 0.9f},   {3, 1, 14, 25, 100, 0.4f},
-    {4, 1, 20, 30, 100, 0.6f}, {5, 1, 20, 30, 100, 0.6f}, {6, 1, 14, 25, 100, 0.4f},
-};
 
 struct IntDefault {
   const char* key;
@@ -44,8 +36,11 @@ void First_Time_Player_Setting::FirstRunCheck() {
   // withheld so the whole set-up is redone at the next home-scene start.
   GunStatWriter write = gunStatWriter();
   bool written = write != nullptr;
-  for (const auto& s : kFirstStats)
-    written = written && write(s.gun, s.level, s.damage, s.bulletPerMag, 0, 0, s.range, s.recoil, 0);
+  for (int gun = 1; gun <= kGunNumbers; ++gun) {
+    const GunStatRecord s = *firstGunStatRecord(gun);
+    written = written &&
+              write(gun, s.level, s.damage, s.bulletPerMag, s.reload, s.maxAmmo, s.range, s.recoil, s.steady);
+  }
   if (!written)
     Log::error(
         "First_Time_Player_Setting: no Guns_Level_Controller in the scene; gun stat records not written");

@@ -29,6 +29,7 @@ std::optional<TableProblem> loadGameTables(const std::filesystem::path& root) {
   if (auto p = readInto(root / kEconomyTable, t.economy, readEconomy)) return p;
   if (auto p = readInto(root / kSpawnerTable, t.spawner, readSpawnerTuning)) return p;
   if (auto p = readInto(root / kLevelRulesTable, t.levelRules, readLevelRuleTable)) return p;
+  if (auto p = readInto(root / kGunShopTable, t.gunShop, readGunShopTable)) return p;
   if (auto p = readInto(root / kPlayerUpgradeTable, t.playerUpgrade, readPlayerUpgradeTable)) return p;
   if (auto p = readInto(root / kSettingsTable, t.settings, readSettingsTable)) return p;
   useGameTables(std::move(t));

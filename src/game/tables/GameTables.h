@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tables/Economy.h"
+#include "game/tables/GunShopTable.h"
 #include "game/tables/LevelRuleTable.h"
 #include "game/tables/PlayerUpgradeTable.h"
 #include "game/tables/SettingsTable.h"
@@ -17,6 +18,7 @@ struct GameTables {
   Economy economy;
   SpawnerTuning spawner;
   LevelRuleTable levelRules;
+  GunShopTable gunShop;
   PlayerUpgradeTable playerUpgrade;
   SettingsTable settings;
 };
@@ -25,6 +27,7 @@ struct GameTables {
 inline constexpr const char* kEconomyTable = "tables/economy.json";
 inline constexpr const char* kSpawnerTable = "tables/spawner.json";
 inline constexpr const char* kLevelRulesTable = "tables/level_rules.json";
+inline constexpr const char* kGunShopTable = "tables/gun_shop.json";
 inline constexpr const char* kPlayerUpgradeTable = "tables/player_upgrade.json";
 inline constexpr const char* kSettingsTable = "tables/settings.json";
 
@@ -44,6 +47,9 @@ inline const SpawnerTuning& spawnerTuning() {
 }
 inline const LevelRuleTable& levelRules() {
   return gameTables().levelRules;
+}
+inline const GunShopTable& gunShopTable() {
+  return gameTables().gunShop;
 }
 inline const PlayerUpgradeTable& playerUpgradeTable() {
   return gameTables().playerUpgrade;

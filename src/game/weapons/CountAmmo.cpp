@@ -31,6 +31,9 @@ void CountAmmo::fixedUpdate() {
   gf::GameObject* infinity = gunObjectForInfinity.get();
   if (infinity && infinity->activeInHierarchy())
     label->text = "Ammo: \u221e";
+  else if (ammo->stocked())
+    // Bought bullets are counted one by one.
+    label->text = fmt::format("Ammo: {} / {}", ammo->bulletCount, ammo->spareBullets());
   else
     label->text = fmt::format("Ammo: {} / {}", ammo->bulletCount, ammo->Magazine);
 }

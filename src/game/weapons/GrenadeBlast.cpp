@@ -1,6 +1,7 @@
 #include "game/weapons/GrenadeBlast.h"
 
 #include "game/enemies/EnemyDamage.h"
+#include "game/weapons/Props_Scripts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -69,6 +70,7 @@ void explodeGrenade(gf::Component& grenade, gf::GameObject* explosion, float rad
     gf::Rigidbody* body = collider->attachedRigidbody();
     if (body && std::find(bodies.begin(), bodies.end(), body) == bodies.end()) bodies.emplace_back(body);
     if (collider->gameObject().compareTag("HitedEnemy")) hurtZone(grenade, collider->gameObject());
+    if (auto* prop = collider->gameObject().getComponentInParent<Props_Scripts>()) prop->DetonateSoon();
   }
   for (const gf::Ref<gf::Rigidbody>& ref : bodies)
     if (gf::Rigidbody* body = ref.get())

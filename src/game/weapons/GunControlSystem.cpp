@@ -3,6 +3,7 @@
 #include "game/enemies/EnemyDamage.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/HealthManager.h"
+#include "game/weapons/Props_Scripts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -149,7 +150,12 @@ void GunControlSystem::GunShot() {
       gf::RaycastHit hit;
       if (!physics->raycast(ray.Center, direction, rangeshot, hit)) continue;
       gf::GameObject* target = hit.gameObject;
-      if (!target || !target->compareTag("HitedEnemy")) continue;
+      if (!target) continue;
+      if (auto* prop = target->getComponentInParent<Props_Scripts>()) {
+        prop->TakeHit(gunDamage);
+        continue;
+      }
+      if (!target->compareTag("HitedEnemy")) continue;
       const gf::Ref<gf::GameObject> targetRef(target);
       if (gf::GameObject* effect = ParticleHited.get())
         world().instantiate(*effect, hit.point, target->transform().rotation());

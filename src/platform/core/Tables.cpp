@@ -158,6 +158,23 @@ std::vector<int> TableObject::integers(std::string_view key, int min, int max) c
   return out;
 }
 
+std::vector<float> TableObject::numbers(std::string_view key, size_t count, float min, float max) const {
+  const nlohmann::json& v = member(key);
+  if (!v.is_array() || v.size() != count)
+    refuse(key, fmt::format("{} is not a list of {} numbers", inQuotes(key), count));
+  std::vector<float> out;
+  const std::string list = pointerOf(key);
+  for (size_t i = 0; i < v.size(); ++i) {
+    const std::string where = list + "/" + std::to_string(i);
+    if (!v[i].is_number()) throw TableRefusal{where, fmt::format("{}[{}] is not a number", key, i)};
+    const double d = v[i].get<double>();
+    if (d < min || d > max)
+      throw TableRefusal{where, fmt::format("{}[{}] is out of range ({} to {})", key, i, min, max)};
+    out.push_back(static_cast<float>(d));
+  }
+  return out;
+}
+
 TableObject TableObject::object(std::string_view key) const {
   const nlohmann::json& v = member(key);
   if (!v.is_object()) refuse(key, inQuotes(key) + " is not an object");

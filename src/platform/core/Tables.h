@@ -43,6 +43,9 @@ class TableObject {
   std::string text(std::string_view key) const;
   // A list of whole numbers, each in [min, max].
   std::vector<int> integers(std::string_view key, int min, int max) const;
+  // A list of exactly `count` numbers, each in [min, max] (a position, a
+  // rotation).
+  std::vector<float> numbers(std::string_view key, size_t count, float min, float max) const;
   TableObject object(std::string_view key) const;
   // A list of objects (rows), in file order.
   std::vector<TableObject> rows(std::string_view key) const;

@@ -86,15 +86,17 @@ InputBindings InputBindings::defaults() {
   k["Aim"] = {"Mouse Right", "Gamepad lefttrigger"};
   k["Run"] = {"Left Shift", "Right Shift", "Gamepad leftstick"};
   k["Jump"] = {"Space", "Gamepad a"};
-  k["SitDown"] = {"C", "Gamepad b"};
+  k["SitDown"] = {"C", "Left Ctrl", "Gamepad b"};
   k["Crouch"] = {"C", "Gamepad b"};
   k["Reload"] = {"R", "Gamepad x"};
   k["Grenade"] = {"G", "Gamepad leftshoulder"};
   k["FirstAid"] = {"H", "Gamepad rightshoulder"};
-  k["SwitchWeapon"] = {"Q", "Mouse Wheel", "Gamepad y"};
-  k["ZoomUp"] = {"E", "Gamepad dpup"};
-  k["ZoomDown"] = {"Z", "Gamepad dpdown"};
-  k["Reboot"] = {"F5"};
+  // The wheel zooms the scope, so it does not also switch guns.
+  k["SwitchWeapon"] = {"Q", "Gamepad y"};
+  k["ZoomUp"] = {"Mouse Wheel Up", "=", "Keypad +", "Gamepad dpup"};
+  k["ZoomDown"] = {"Mouse Wheel Down", "-", "Keypad -", "Gamepad dpdown"};
+  // Restarting drops the level: a key far from the fingers' keys.
+  k["Reboot"] = {"F9"};
   k["Day"] = {"F6"};
   k["Night"] = {"F7"};
   k["SpotOn"] = {"L", "Gamepad dpright"};

@@ -31,8 +31,8 @@ struct AxisBinding {
 // settings. Device inputs are named as SDL names them: keys by their key name
 // ("W", "Left Shift", "Space", "Escape", "1"), mouse inputs "Mouse Left",
 // "Mouse Right", "Mouse Middle", "Mouse X", "Mouse Y" (motion in pixels) and
-// "Mouse Wheel", gamepad inputs "Gamepad " + SDL's controller name ("Gamepad a",
-// "Gamepad leftx", "Gamepad righttrigger").
+// "Mouse Wheel" (either way), "Mouse Wheel Up", "Mouse Wheel Down", gamepad inputs "Gamepad " + SDL's
+// controller name ("Gamepad a", "Gamepad leftx", "Gamepad righttrigger").
 //
 // The file form (input.json beside the preference store) is readable and meant
 // to be edited by hand:

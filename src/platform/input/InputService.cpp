@@ -14,6 +14,9 @@ namespace {
 constexpr const char* kScript = "script";
 constexpr const char* kBack = "Back";
 constexpr float kTriggerThreshold = 0.5f;
+constexpr const char* kWheel = "Mouse Wheel";
+constexpr const char* kWheelUp = "Mouse Wheel Up";
+constexpr const char* kWheelDown = "Mouse Wheel Down";
 
 glm::vec2 clampUnit(glm::vec2 v) {
   return glm::clamp(v, glm::vec2(-1), glm::vec2(1));
@@ -107,9 +110,12 @@ void InputService::deviceAnalog(const std::string& input, float value) {
 
 void InputService::deviceDelta(const std::string& input, float delta) {
   deltas_[input] += delta;
-  // A wheel notch bound to a button is one press of it.
-  if (delta != 0)
-    for (const std::string& name : bindings_.buttonsFor(input)) press(name);
+  // A wheel notch bound to a button is one press of it; the wheel's two
+  // directions are inputs of their own too.
+  if (delta == 0) return;
+  for (const std::string& name : bindings_.buttonsFor(input)) press(name);
+  if (input == kWheel)
+    for (const std::string& name : bindings_.buttonsFor(delta > 0 ? kWheelUp : kWheelDown)) press(name);
 }
 
 void InputService::pointerDown(int id, glm::vec2 position, bool touch) {

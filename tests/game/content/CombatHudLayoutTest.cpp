@@ -1,7 +1,8 @@
-// The level's HUD as a player sees and taps it, on a desktop window and on
+// The levels' HUD (the wave levels' and the hunt's) as a player sees and taps it, on a desktop window and on
 // phones held sideways: every control on screen and clear of the others,
 // buttons a thumb can hit, texts that can be read, and panels that keep the
 // game's attention while they are up.
+#include "content/hunt/HuntScene.h"
 #include "content/play/PlayScene.h"
 
 #include "game/flow/FlowWorld.h"
@@ -31,30 +32,49 @@ const Screen kScreens[] = {
     {"4:3 1024x768", {1024, 768}},
 };
 
-// What stays on screen through a fight.
-const char* const kFightingHud[] = {
-    "UI/CombatHud/Crosshair", "UI/CombatHud/StickHint", "UI/CombatHud/Fire",
-    "UI/CombatHud/Aim",       "UI/CombatHud/Reload",    "UI/CombatHud/Jump",
-    "UI/CombatHud/ChangeGun", "UI/CombatHud/Grenade",   "UI/CombatHud/Bomb",
-    "UI/CombatHud/Knife",     "UI/CombatHud/FirstAid",  "UI/CombatHud/Pause",
-    "UI/CombatHud/Ammo",      "UI/CombatHud/Coins",     "UI/InGameUI/CharacterStatus",
-    "UI/InGameUI/Helth",      "UI/InGameUI/TargetText", "UI/InGameUI/LevelLabel",
-    "UI/InGameUI/Info",
+using Paths = std::vector<const char*>;
+
+// What both kinds of level show through a fight and the panels both open.
+const Paths kCombatHud = {
+    "UI/CombatHud/Crosshair", "UI/CombatHud/StickHint", "UI/CombatHud/Fire",      "UI/CombatHud/Aim",
+    "UI/CombatHud/Reload",    "UI/CombatHud/Jump",      "UI/CombatHud/ChangeGun", "UI/CombatHud/Grenade",
+    "UI/CombatHud/Bomb",      "UI/CombatHud/Knife",     "UI/CombatHud/FirstAid",  "UI/CombatHud/Pause",
+    "UI/CombatHud/Ammo",      "UI/CombatHud/Coins",
+};
+const Paths kResultPanels = {
+    "UI/CombatHud/GrenadeShop",           "UI/CombatHud/FirstAidShop",
+    "UI/InGameUI/ResultPopup/Win",        "UI/InGameUI/ResultPopup/Lost",
+    "UI/InGameUI/ResultPopup/CoinShop",   "UI/InGameUI/ResultPopup/BombShop",
+    "UI/InGameUI/ResultPopup/HealthShop", "UI/InGameUI/ResultPopup/Pause",
+};
+
+Paths with(Paths shared, const Paths& own) {
+  shared.insert(shared.end(), own.begin(), own.end());
+  return shared;
+}
+
+// A gameplay scene: what stays on screen through a fight and every panel
+// that opens over it.
+struct LevelScene {
+  const char* name;
+  void (*build)(gf::World&);
+  Paths fightingHud;
+  Paths panels;
+};
+
+const LevelScene kLevels[] = {
+    {"Play", gf::content::buildPlayScene,
+     with(kCombatHud, {"UI/InGameUI/CharacterStatus", "UI/InGameUI/Helth", "UI/InGameUI/TargetText",
+                       "UI/InGameUI/LevelLabel", "UI/InGameUI/Info"}),
+     with(kResultPanels, {"UI/InGameUI/LevelComplete", "UI/InGameUI/LevelFailed"})},
+    {"Hunt", gf::content::buildHuntScene, with(kCombatHud, {"UI/InGameUI/Health", "UI/InGameUI/Target"}),
+     kResultPanels},
 };
 
 const char* const kCombatButtons[] = {
     "UI/CombatHud/Fire",      "UI/CombatHud/Aim",     "UI/CombatHud/Reload", "UI/CombatHud/Jump",
     "UI/CombatHud/ChangeGun", "UI/CombatHud/Grenade", "UI/CombatHud/Bomb",   "UI/CombatHud/Knife",
     "UI/CombatHud/FirstAid",  "UI/CombatHud/Pause",
-};
-
-// Every panel that opens over the fight.
-const char* const kPanels[] = {
-    "UI/CombatHud/GrenadeShop",           "UI/CombatHud/FirstAidShop",
-    "UI/InGameUI/ResultPopup/Win",        "UI/InGameUI/ResultPopup/Lost",
-    "UI/InGameUI/ResultPopup/CoinShop",   "UI/InGameUI/ResultPopup/BombShop",
-    "UI/InGameUI/ResultPopup/HealthShop", "UI/InGameUI/ResultPopup/Pause",
-    "UI/InGameUI/LevelComplete",          "UI/InGameUI/LevelFailed",
 };
 
 // About 7 mm on a 6.5-inch phone held sideways, the least a thumb hits
@@ -86,7 +106,7 @@ void collect(gf::GameObject& g, std::vector<T*>& out) {
   for (gf::GameObject* child : g.children()) collect(*child, out);
 }
 
-class CombatHudLayout : public ::testing::Test {
+class CombatHudLayout : public ::testing::TestWithParam<LevelScene> {
  protected:
   FlowWorld fw;
   gf::World& w = fw.world();
@@ -94,11 +114,14 @@ class CombatHudLayout : public ::testing::Test {
   gf::NavMeshService& nav = w.addService<gf::NavMeshService>();
   gf::UiService& ui = w.addService<gf::UiService>();
 
+  const Paths& kFightingHud = GetParam().fightingHud;
+  const Paths& kPanels = GetParam().panels;
+
   void SetUp() override {
-    w.registerScene("Play", 1, gf::content::buildPlayScene);
-    w.loadSceneNow("Play");
+    w.registerScene(GetParam().name, 1, GetParam().build);
+    w.loadSceneNow(GetParam().name);
     // As the level starter leaves it once the countdown has begun.
-    object("UI/LobbyUI").setActive(false);
+    if (gf::GameObject* lobby = w.findAny("UI/LobbyUI")) lobby->setActive(false);
     object("UI/InGameUI").setActive(true);
   }
 
@@ -119,7 +142,7 @@ class CombatHudLayout : public ::testing::Test {
   void close(gf::GameObject& panel) { panel.setActive(false); }
 };
 
-TEST_F(CombatHudLayout, EveryFightingControlIsOnScreenAndClearOfTheOthers) {
+TEST_P(CombatHudLayout, EveryFightingControlIsOnScreenAndClearOfTheOthers) {
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(s.name);
     ui.setScreenSize(s.size);
@@ -133,7 +156,7 @@ TEST_F(CombatHudLayout, EveryFightingControlIsOnScreenAndClearOfTheOthers) {
   }
 }
 
-TEST_F(CombatHudLayout, ButtonsAreThumbSizedAndTextsReadable) {
+TEST_P(CombatHudLayout, ButtonsAreThumbSizedAndTextsReadable) {
   std::vector<gf::Button*> buttons;
   std::vector<gf::Text*> texts;
   collect(object("UI/CombatHud"), buttons);
@@ -158,7 +181,7 @@ TEST_F(CombatHudLayout, ButtonsAreThumbSizedAndTextsReadable) {
   }
 }
 
-TEST_F(CombatHudLayout, PanelsFitTheScreenAndHoldTheirContentsApart) {
+TEST_P(CombatHudLayout, PanelsFitTheScreenAndHoldTheirContentsApart) {
   for (const Screen& s : kScreens) {
     SCOPED_TRACE(s.name);
     ui.setScreenSize(s.size);
@@ -187,7 +210,7 @@ TEST_F(CombatHudLayout, PanelsFitTheScreenAndHoldTheirContentsApart) {
 
 // Otherwise a tap on BOMB with no grenade opens its shop over the pause
 // panel, and closing the shop sets the game running under the panel.
-TEST_F(CombatHudLayout, AnOpenPanelTakesTheTapsMeantForTheButtonsBeneath) {
+TEST_P(CombatHudLayout, AnOpenPanelTakesTheTapsMeantForTheButtonsBeneath) {
   ui.setScreenSize({2340, 1080});
   for (const char* path : kCombatButtons)
     ASSERT_EQ(ui.buttonAt(rect(path).centre()), object(path).getComponent<gf::Button>()) << path;
@@ -205,5 +228,8 @@ TEST_F(CombatHudLayout, AnOpenPanelTakesTheTapsMeantForTheButtonsBeneath) {
     close(panel);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, CombatHudLayout, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -65,8 +65,10 @@ TEST_F(SecondSpawner, ReleasesTheLevelsCountsThenHalfAsManyExtra) {
 
   fw.run(1.f);
   EXPECT_EQ(popup->TotalEnamyInLevel, 1) << "one at a time";
+  EXPECT_TRUE(popup->releasing()) << "no win while counted enemies are still to come";
   fw.run(30.f);
   EXPECT_EQ(popup->TotalEnamyInLevel, 5);
+  EXPECT_FALSE(popup->releasing());
   int total = 0;
   for (const auto& [name, n] : released()) total += n;
   EXPECT_EQ(total, 5 + 2) << "five counted, then two extra at once that are not counted";
@@ -91,6 +93,14 @@ TEST_F(SecondSpawner, TheRowIsLookedUpAfterEachWaitSoAShrunkTableStopsTheRelease
   fw.run(30.f);
   EXPECT_EQ(popup->TotalEnamyInLevel, 2) << "the kind under way finishes from its own copy of the counts";
   EXPECT_GE(gf::Log::count("enamyCounter has no entry for level 2"), 1);
+}
+
+TEST_F(SecondSpawner, ASpawnerSwitchedOffMidReleaseNoLongerHoldsTheWin) {
+  auto& c = build({3, 3, 3, 3});
+  fw.run(1.f);
+  ASSERT_TRUE(popup->releasing());
+  c.gameObject().setActive(false);
+  EXPECT_FALSE(popup->releasing());
 }
 
 TEST_F(SecondSpawner, EachKindReadsTheStoredLevelWhenItsTurnComes) {

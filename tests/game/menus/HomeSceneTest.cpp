@@ -47,8 +47,8 @@ class HomeScene : public ::testing::Test {
 // popup and the settings rely on is set
 // by the scene, so none of their steps is skipped for a missing object.
 TEST_F(HomeScene, SetsEveryDesignerReferenceOfTheMenuAndTheLoadingScreen) {
-  for (const char* type :
-       {"Button_Controllers", "LoadingBarScript", "Item_Ability", "Info_Ability", "Settings_Controller"}) {
+  for (const char* type : {"Button_Controllers", "LoadingBarScript", "Item_Ability", "Info_Ability",
+                           "Settings_Controller", "Selected_Gun", "Guns_Level_Controller"}) {
     auto* info = gf::TypeRegistry::find(type);
     ASSERT_NE(info, nullptr);
     gf::Component* c = world.findObjectOfType(*info, true);

@@ -88,6 +88,25 @@ frames 2
 click Canvas/Popups/Setting/Body/Graphics/POTATO
 expect pref GraphicsQuality == 0
 )"},
+      {"gun_shop",
+       {{"tables/gun_shop.json", "/slots/1/price", 500},
+        {"tables/gun_shop.json", "/branches/pistol/rows/0/damage", 20}},
+       R"(profile fresh
+load Home
+frames 2
+click Canvas/MainMenu/Side/GunShop
+run 0.6
+click GunShop/Actions/Upgrade
+expect pref 1_Damage == 20
+expect pref Doller == 800
+click GunShop/Tiles/Tile1
+expect text GunShop/Actions/Price/Amount == "500"
+click GunShop/Actions/Buy
+run 0.6
+click Conformation_PopUp/Body/Yes
+expect pref Doller == 300
+expect pref IsBought1 == "True"
+)"},
       {"levels",
        {{"levels/levels.json", "/levels/0/Zombie_Numbers", 2}},
        R"(profile fresh
@@ -142,6 +161,15 @@ TEST(EditedTables, AFaultyTableStopsTheGameAndLeavesTheProfileAlone) {
       {"a shadow map of 1000", "tables/settings.json",
        [](const AssetCopy& a) { a.set("tables/settings.json", "/quality/2/shadowMapSize", 1000); },
        "/quality/2/shadowMapSize", "power of two"},
+      {"a gun shop slot short", "tables/gun_shop.json",
+       [](const AssetCopy& a) { a.edit("tables/gun_shop.json", [](json& d) { d["slots"].erase(5); }); },
+       "/slots", "has 5 rows; the shop has 6 slots"},
+      {"a stat bar of no scale", "tables/gun_shop.json",
+       [](const AssetCopy& a) { a.set("tables/gun_shop.json", "/barScales/damage", 0); }, "/barScales/damage",
+       "out of range"},
+      {"upgrade levels out of order", "tables/gun_shop.json",
+       [](const AssetCopy& a) { a.set("tables/gun_shop.json", "/branches/rifle/rows/1/level", 2); },
+       "/branches/rifle/rows/1/level", "level 2 does not come after level 2"},
       {"truncated levels", "levels/levels.json",
        [](const AssetCopy& a) { truncate(a, "levels/levels.json"); }, "line ", "the file ends too soon"},
       {"gift as text", "levels/levels.json",

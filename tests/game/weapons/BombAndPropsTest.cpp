@@ -81,6 +81,39 @@ TEST_F(BombAndPropsTest, APropBlastReachesOnlyZombieNamedBodiesAndReportsOnesWit
   EXPECT_EQ(world.find("Barrel"), nullptr);
 }
 
+TEST_F(BombAndPropsTest, ShotsWearAPropDownUntilItBlowsOnceAndSetsOffItsNeighbours) {
+  musicPlayer();
+  gf::GameObject& zombie = bodyAt("Zombie(Clone)", {2, 0, 0});
+  auto barrel = [&](const char* name, glm::vec3 at) -> Props_Scripts& {
+    gf::GameObject& prop = world.createObject(name);
+    prop.transform().setPosition(at);
+    prop.addComponent<gf::BoxCollider>()->size = {0.6f, 0.9f, 0.6f};
+    auto* p = prop.addComponent<Props_Scripts>();
+    p->ExpolosionEffect = blast;
+    p->durability = 40;
+    return *p;
+  };
+  Props_Scripts& first = barrel("Barrel", {0, 0, 0});
+  Props_Scripts& near = barrel("NearBarrel", {1, 0, 1});
+  Props_Scripts& far = barrel("FarBarrel", {30, 0, 0});
+  const gf::Ref<gf::GameObject> nearRef(&near.gameObject()), farRef(&far.gameObject());
+  frames(1);
+  first.TakeHit(25);
+  EXPECT_EQ(gf::Log::count("BOOM!!!!    PROPS....."), 0) << "one pistol shot is not enough";
+  first.TakeHit(25);
+  first.TakeHit(25);
+  first.Explode();
+  EXPECT_EQ(gf::Log::count("BOOM!!!!    PROPS....."), 1) << "it goes off once";
+  EXPECT_FLOAT_EQ(health(zombie), 150);
+  frames(5);
+  EXPECT_TRUE(nearRef) << "the neighbour catches a moment later";
+  frames(20);
+  EXPECT_FALSE(nearRef);
+  EXPECT_EQ(gf::Log::count("BOOM!!!!    PROPS....."), 2);
+  EXPECT_FLOAT_EQ(health(zombie), 50) << "both blasts reached the zombie";
+  EXPECT_TRUE(farRef) << "out of range";
+}
+
 TEST_F(BombAndPropsTest, TheExplosionFlashGoesOutAfterItsLifetime) {
   gf::GameObject& effect = world.createObject("Flash");
   auto* light = effect.addComponent<gf::Light>();

@@ -1,4 +1,5 @@
 #include "game/weapons/GunControlSystem.h"
+#include "game/weapons/Props_Scripts.h"
 
 #include "WeaponWorld.h"
 #include "game/enemies/HealthManager.h"
@@ -210,6 +211,23 @@ TEST_F(GunControlSystemTest, OnlyTheFirstColliderAlongTheRayCountsAndOnlyIfItIsA
     for (gf::GameObject* copy : effectCopies()) world.destroy(copy);
     frames(1);
   }
+}
+
+TEST_F(GunControlSystemTest, AShotIntoAnExplosivePropWearsItDownAndShieldsWhatIsBehind) {
+  gun->radius = 0;
+  gun->gunDamage = 25;
+  Target t = enemyAt(kMuzzle + glm::vec3(0, 0, 1.5f));
+  // The prop's collider may sit on a part of it.
+  gf::GameObject& barrel = world.createObject("Barrel");
+  auto* prop = barrel.addComponent<Props_Scripts>();
+  prop->durability = 60;
+  gf::GameObject& drum = wallAt(kMuzzle + glm::vec3(0, 0, 0.8f));
+  drum.setParent(&barrel);
+  reselect();
+  shoot();
+  EXPECT_EQ(prop->durability, 35);
+  EXPECT_EQ(t.health->health, 100) << "the barrel takes the shot";
+  EXPECT_TRUE(effectCopies().empty()) << "no blood from a barrel";
 }
 
 TEST_F(GunControlSystemTest, AHitZoneWithoutEnemyDamageIsReportedAndHarmsNothing) {

@@ -164,11 +164,21 @@ TEST_F(InputServiceTest, TriggersAndWheelActAsButtons) {
   input.deviceDelta("Mouse Wheel", -1);
   frame();
   EXPECT_TRUE(input.getButtonDown("Fire"));
-  EXPECT_TRUE(input.getButtonDown("SwitchWeapon"));
+  EXPECT_TRUE(input.getButtonDown("ZoomDown"));
+  EXPECT_FALSE(input.getButton("ZoomUp"));
   input.deviceAnalog("Gamepad righttrigger", 0.1f);
   frame();
   EXPECT_TRUE(input.getButtonUp("Fire"));
-  EXPECT_TRUE(input.getButtonUp("SwitchWeapon"));
+  EXPECT_TRUE(input.getButtonUp("ZoomDown"));
+  // The other way is the other button; a wheel bound as a whole hears both.
+  InputBindings b = InputBindings::defaults();
+  b.buttons["Spin"] = {"Mouse Wheel"};
+  input.setBindings(b);
+  input.deviceDelta("Mouse Wheel", 2);
+  frame();
+  EXPECT_TRUE(input.getButtonDown("ZoomUp"));
+  EXPECT_FALSE(input.getButton("ZoomDown"));
+  EXPECT_TRUE(input.getButtonDown("Spin"));
 }
 
 TEST_F(InputServiceTest, MousePressClaimedByTheUiDoesNotFire) {

@@ -95,15 +95,23 @@ TEST_F(SdlInputDeviceTest, GamepadSticksHaveADeadZoneAndYUp) {
   EXPECT_TRUE(input.getButtonDown("Jump"));
 }
 
-TEST_F(SdlInputDeviceTest, WheelSwitchesWeapons) {
+TEST_F(SdlInputDeviceTest, WheelStepsTheScopeZoomByItsDirection) {
   SDL_Event e{};
   e.type = SDL_MOUSEWHEEL;
   e.wheel.preciseY = 1;
   e.wheel.y = 1;
   device.handle(e);
   frame();
-  EXPECT_TRUE(input.getButtonDown("SwitchWeapon"));
+  EXPECT_TRUE(input.getButtonDown("ZoomUp"));
+  EXPECT_FALSE(input.getButton("ZoomDown"));
+  EXPECT_FALSE(input.getButton("SwitchWeapon"));
   EXPECT_FLOAT_EQ(input.getAxis("Mouse ScrollWheel"), 0.1f);
+  e.wheel.preciseY = -1;
+  e.wheel.y = -1;
+  device.handle(e);
+  frame();
+  EXPECT_TRUE(input.getButtonDown("ZoomDown"));
+  EXPECT_FLOAT_EQ(input.getAxis("Mouse ScrollWheel"), -0.1f);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-#include "content/play/PlayCombat.h"
+#include "content/common/CombatHud.h"
 
 #include "game/flow/WinLostPopup.h"
 #include "game/hud/Buttons_Controller.h"
 #include "game/hud/GetActiveGun.h"
+#include "game/player/AimingShowHide.h"
 #include "game/tables/GameTables.h"
 #include "game/weapons/ChangingGun.h"
 #include "game/weapons/CountAmmo.h"
@@ -14,7 +15,7 @@
 #include <string>
 #include <utility>
 
-namespace gf::content::play {
+namespace gf::content {
 namespace {
 
 using gf::game::Buttons_Controller;
@@ -36,15 +37,17 @@ void call(gf::GameObject& hud, const std::string& path, gf::Component& target, c
     b->onClickCalls.push_back(gf::PersistentCall{&target, method, {}, std::move(argument)});
 }
 
-void bindGunPanel(GetActiveGun& panel, gf::GameObject& hud) {
+void bindGunPanel(GetActiveGun& panel, gf::GameObject& hud, FirstAidControl firstAid) {
   // Fire is the hold control (it feeds the virtual button "Fire", as the
-  // mouse and the trigger do), and first aid and pause belong to the HUD
-  // controller: those three fields stay empty so no control does two things.
+  // mouse and the trigger do), and pause (and first aid, unless the level
+  // gives it to this panel) belong to the HUD controller: those fields stay
+  // empty so no control does two things.
   panel.ChangeGunButton = part<gf::Button>(hud, "ChangeGun");
   panel.ReloadButton = part<gf::Button>(hud, "Reload");
   panel.BombButton = part<gf::Button>(hud, "Grenade");
   panel.AIMButton = part<gf::Button>(hud, "Aim");
   panel.BombText = part<gf::Text>(hud, "Grenade/Count");
+  if (firstAid == FirstAidControl::GunPanel) panel.HealthButton = part<gf::Button>(hud, "FirstAid");
 }
 
 // The shops quote their prices from the table that charges them.
@@ -56,9 +59,11 @@ void titleShops(gf::GameObject& hud) {
       title->text = gf::game::fillIn(offer->title, "price", offer->price);
 }
 
-void bindHudController(Buttons_Controller& controller, gf::GameObject& hud, gf::game::WinLostPopup& popup) {
+void bindHudController(Buttons_Controller& controller, gf::GameObject& hud, gf::game::WinLostPopup& popup,
+                       FirstAidControl firstAid) {
   call(hud, "Bomb", controller, "____Bomb_Click");
-  call(hud, "FirstAid", controller, "____First_AID_Kit_Click");
+  if (firstAid == FirstAidControl::HudController)
+    call(hud, "FirstAid", controller, "____First_AID_Kit_Click");
   call(hud, "Pause", controller, "__________pause");
   call(hud, "GrenadeShop/Buy", controller, "___________Buy_Grande");
   call(hud, "GrenadeShop/Close", controller, "____Close_Buy_G", hud.find("GrenadeShop"));
@@ -78,10 +83,11 @@ void bindHudController(Buttons_Controller& controller, gf::GameObject& hud, gf::
 
 }  // namespace
 
-void wireCombatHud(gf::GameObject& playerTemplate, gf::GameObject& combatHud, gf::game::WinLostPopup& popup) {
+void wireCombatHud(gf::GameObject& playerTemplate, gf::GameObject& combatHud, gf::game::WinLostPopup& popup,
+                   FirstAidControl firstAid) {
   if (gf::GameObject* holder = playerTemplate.find("FirstPersonCharacter/WeaponHolder")) {
     if (auto* panel = holder->getComponent<GetActiveGun>())
-      bindGunPanel(*panel, combatHud);
+      bindGunPanel(*panel, combatHud, firstAid);
     else
       gf::Log::error("the player's weapon holder has no GetActiveGun; the gun buttons do nothing");
   } else {
@@ -91,12 +97,15 @@ void wireCombatHud(gf::GameObject& playerTemplate, gf::GameObject& combatHud, gf
     switcher->counterAmmo = part<gf::game::CountAmmo>(combatHud, "Ammo");
   else
     gf::Log::error("the player has no ChangingGun; the ammunition label stays empty");
+  // The cross goes while aiming; the hit marker beside it keeps flashing.
+  if (auto* aim = playerTemplate.getComponent<gf::game::AimingShowHide>())
+    aim->Aiming = combatHud.find("Crosshair/Lines");
   titleShops(combatHud);
   if (auto* controller = combatHud.getComponent<Buttons_Controller>())
-    bindHudController(*controller, combatHud, popup);
+    bindHudController(*controller, combatHud, popup, firstAid);
   else
     gf::Log::error(
         "the combat HUD has no Buttons_Controller; its shops, bomb, first aid and pause do nothing");
 }
 
-}  // namespace gf::content::play
+}  // namespace gf::content
