@@ -2,6 +2,7 @@
 
 #include "content/sandbox/SandboxViewer.h"
 #include "content/sandbox/SandboxWalker.h"
+#include "game/enemies/EnemyAI.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/PrefabLibrary.h"
@@ -250,8 +251,13 @@ void buildEnemyLineup(World& world) {
   float x = -3.6f;
   for (const char* kind : kinds) {
     const glm::vec3 at{x, sandboxGroundHeight(x, -10), -10};
-    if (!PrefabLibrary::spawn(world, kind, at, facingViewer))
+    GameObject* enemy = PrefabLibrary::spawn(world, kind, at, facingViewer);
+    if (!enemy) {
       Log::errorf("Sandbox: the enemy {} cannot be shown", kind);
+    } else if (auto* brain = enemy->getComponent<game::EnemyAI>()) {
+      // They stand to be looked at, their animations played by hand.
+      world.destroy(brain);
+    }
     x += 1.8f;
   }
   if (auto zombie = ModelLibrary::get("zombie")) {

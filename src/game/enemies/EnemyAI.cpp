@@ -14,6 +14,7 @@
 #include "platform/nav/NavMeshAgent.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -230,7 +231,7 @@ void EnemyAI::faceHeldTarget(float dt) {
   const float wanted = std::atan2(to.x, to.z);
   const glm::vec3 fwd = transform().forward();
   const float facing = std::atan2(fwd.x, fwd.z);
-  float diff = std::remainder(wanted - facing, 2.0f * 3.14159265f);
+  float diff = std::remainder(wanted - facing, glm::two_pi<float>());
   const float step = glm::radians(faceTurnSpeed) * dt;
   if (std::abs(diff) > step) diff = diff > 0 ? step : -step;
   transform().setRotation(glm::angleAxis(facing + diff, glm::vec3(0, 1, 0)));

@@ -5,12 +5,14 @@
 #include "game/enemies/EnemyAttackDetection.h"
 #include "game/enemies/EnemyBehaviorControl.h"
 #include "game/enemies/EnemyHealth.h"
+#include "game/enemies/EnemySight.h"
 #include "game/flow/LinkEnemies.h"
 #include "game/flow/WinLostPopup.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/CapsuleCollider.h"
 
 #include <memory>
 #include <string>
@@ -252,6 +254,23 @@ TEST_F(EnemyAITest, BlockingStatesHoldTheFeetButTheLastTenthOfEachCycle) {
     ai->BlockingMoveEnemyOnAnimation();
     EXPECT_EQ(agent->isStopped, r.stopped) << r.state << " at " << r.t;
   }
+}
+
+TEST_F(EnemyAITest, OnlyTheLivingPlayerInTheSightVolumeWakesTheEnemy) {
+  auto* sight = world.createObject("Sight", &ai->gameObject()).addComponent<EnemySight>();
+  sight->enemyAI = ai;
+  auto* crate = world.createObject("Crate").addComponent<gf::CapsuleCollider>();
+  auto* body = player->addComponent<gf::CapsuleCollider>();
+  ASSERT_TRUE(agent->isStopped);
+  sight->onTriggerEnter(*crate);
+  EXPECT_FALSE(ai->PlayerVisible);
+  health->health = 0;
+  sight->onTriggerEnter(*body);
+  EXPECT_FALSE(ai->PlayerVisible) << "a dead enemy sees no one";
+  health->health = 10;
+  sight->onTriggerEnter(*body);
+  EXPECT_TRUE(ai->PlayerVisible);
+  EXPECT_FALSE(agent->isStopped);
 }
 
 // ---- the behaviour control's re-synchronisation
