@@ -61,8 +61,10 @@ void topBar(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   menu.LifeText = &plate(world, bar, "Lives", 225, 190, "Life", menu, "Open_Life_popup");
   menu.Bomb_Text = &plate(world, bar, "Grenades", 430, 130, "Grenade", menu, "");
   menu.FAK_Text = &plate(world, bar, "FirstAid", 575, 130, "FirstAid", menu, "");
-  button(world, bar, "Settings", {1, 0.5f}, {-70, 0}, {140, 50}, "SETTINGS", menu, "Setting_Open", {},
-         style::kButton, 20);
+  gf::Button& settings = button(world, bar, "Settings", {1, 0.5f}, {-80, 0}, {160, 50}, "SETTINGS", menu,
+                                "Setting_Open", {}, style::kButton, 20);
+  icon(world, settings.gameObject(), "Gear", {0, 0.5f}, {22, 0}, {30, 30}, "Gear");
+  settings.gameObject().children().front()->getComponent<gf::RectTransform>()->anchoredPosition.x = 16;
 }
 
 gf::GameObject& mainMenu(gf::World& world, gf::GameObject& canvas, Button_Controllers& menu) {
@@ -214,7 +216,9 @@ void livesPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu
 void rating(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p = popup(world, root, "RatePopup", {540, 340}, "RATE US", menu, "RateClose");
   gf::GameObject& b = body(p);
-  note(world, b, "Info", 30, "Enjoying the fight? Give us five stars.");
+  for (int i = 0; i < 5; ++i)
+    icon(world, b, "Star" + std::to_string(i + 1), {0.5f, 0.5f}, {(i - 2) * 62.f, 62}, {56, 56}, "Star");
+  note(world, b, "Info", -2, "Enjoying the fight? Give us five stars.");
   button(world, b, "RateNow", {0.5f, 0}, {-110, 64}, {200, 60}, "RATE NOW", menu, "Like", {}, style::kAccent);
   button(world, b, "Later", {0.5f, 0}, {110, 64}, {200, 60}, "LATER", menu, "RateClose");
   menu.RatePopup = &p;
@@ -236,7 +240,8 @@ void singleLife(gf::World& world, gf::GameObject& root, Button_Controllers& menu
 void exitPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu) {
   gf::GameObject& p = popup(world, root, "Exit", {520, 300}, "QUIT", menu, "Exit_No");
   gf::GameObject& b = body(p);
-  note(world, b, "Info", 20, "Leave the graveyard?", 26, style::kText);
+  icon(world, b, "Emblem", {0.5f, 0.5f}, {0, 40}, {60, 60}, "Tombstone");
+  note(world, b, "Info", -18, "Leave the graveyard?", 26, style::kText);
   button(world, b, "Yes", {0.5f, 0}, {-110, 60}, {190, 60}, "YES", menu, "Exit_Yes");
   button(world, b, "No", {0.5f, 0}, {110, 60}, {190, 60}, "NO", menu, "Exit_No", {}, style::kAccent);
   menu.Exit = &p;

@@ -16,16 +16,9 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
-#include <glm/common.hpp>
-#include <glm/geometric.hpp>
-
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <functional>
 #include <numbers>
 #include <string>
-#include <vector>
 
 namespace gf::content {
 

@@ -55,8 +55,14 @@ void sensitivity(World& world, GameObject& body, float y, Settings_Controller& s
   GameObject& r = row(world, body, "LookSensitivity", y, "Crosshair", "LOOK SPEED");
   button(world, r, "Minus", {1, 0.5f}, {-318, 0}, {44, 44}, "-", settings, "Sensitivity_Step", Value{-1},
          style::kButton, 26);
-  GameObject& track = element(world, r, "Slider", {1, 0.5f}, {-206, 0}, {160, 14});
-  settings.SensitivitySlider = track.addComponent<Slider>();
+  // A lighter groove round the slider's own dark track, so it reads on the plate.
+  GameObject& groove = element(world, r, "Groove", {1, 0.5f}, {-206, 0}, {164, 12});
+  roundedFill(groove, style::kButton, 6);
+  groove.getComponent<Image>()->raycastTarget = false;
+  GameObject& bar = element(world, r, "Slider", {1, 0.5f}, {-206, 0}, {160, 26});
+  settings.SensitivitySlider = bar.addComponent<Slider>();
+  // A clear area a finger can find, taller than the bar; dragging it moves the bar's knob.
+  element(world, bar, "Touch", {0.5f, 0.5f}, {0, 0}, {180, 56}).addComponent<Image>()->color = {0, 0, 0, 0};
   button(world, r, "Plus", {1, 0.5f}, {-94, 0}, {44, 44}, "+", settings, "Sensitivity_Step", Value{1},
          style::kButton, 26);
   Text& value = label(world, r, "Value", {1, 0.5f}, {-38, 0}, {64, 40}, "1.0x", 20);

@@ -97,6 +97,8 @@ class UpgradePopupView : public Component {
     if (Image* f = t.frame.get()) f->color = t.id == chosen ? home::style::kAccent : home::style::kButton;
     if (const auto ability = game::abilityItem(t.id)) {
       const int level = prefs().getInt(ability->levelKey);
+      setText(t.price,
+              level >= game::PlayerUpgradeTable::kLevels ? "MAX" : std::to_string(ability->row.price));
       for (size_t i = 0; i < t.pips.size(); ++i)
         if (Image* pip = t.pips[i].get())
           pip->color = static_cast<int>(i) < level ? home::style::kCoin : Color{0.3f, 0.3f, 0.34f, 1};
@@ -248,32 +250,28 @@ UpgradePopupView::Tile itemTile(World& world, GameObject& grid, const ItemLook& 
   Text& amount = label(world, price, "Amount", {0.5f, 0.5f}, {14, 0}, {100, 32}, itemPrice(look.id), 22);
   amount.fontStyle = FontStyle::Bold;
   amount.color = style::kCoin;
-  if (look.id == Item_Ability::kBullets) t.price = &amount;
+  if (look.id == Item_Ability::kBullets || game::abilityItem(look.id)) t.price = &amount;
   return t;
 }
 
-// A large faint picture behind the chosen item's picture.
-GameObject& decoration(World& world, GameObject& panel, const std::string& name,
-                       const std::string& iconName) {
-  GameObject& g = element(world, panel, name, {0.5f, 1}, {155, -95}, {100, 100});
-  auto* img = g.addComponent<Image>();
-  img->sprite = IconLibrary::get(iconName);
-  img->color = {1, 1, 1, img->sprite ? 0.16f : 0.f};
-  img->raycastTarget = false;
-  g.setActive(false);
-  return g;
+// A ring round the chosen item's picture, in the colour of a supply.
+GameObject& decoration(World& world, GameObject& panel, const std::string& name, Color tint) {
+  Image& ring = icon(world, panel, name, {0.5f, 1}, {0, -114}, {166, 166}, "Halo");
+  if (ring.sprite) ring.color = tint;
+  ring.gameObject().setActive(false);
+  return ring.gameObject();
 }
 
 // The chosen item's panel. Its children 0, 1 and 5 are the grenade,
 // first-aid and bullet decorations, as Info_Ability takes them.
 Info_Ability& infoPanel(World& world, GameObject& body, UpgradePopupView& view, Item_Ability& items) {
   GameObject& panel = element(world, body, "Info", {0.5f, 0.5f}, {332, -28}, {420, 500});
-  decoration(world, panel, "GrenadeDecoration", "Grenade");
-  decoration(world, panel, "FirstAidDecoration", "FirstAid");
-  GameObject& pictureFrame = element(world, panel, "Picture", {0.5f, 1}, {0, -100}, {150, 150});
+  decoration(world, panel, "GrenadeDecoration", {0.55f, 0.67f, 0.3f, 0.9f});
+  decoration(world, panel, "FirstAidDecoration", {0.9f, 0.2f, 0.24f, 0.9f});
+  GameObject& pictureFrame = element(world, panel, "Picture", {0.5f, 1}, {0, -114}, {146, 146});
   GameObject& texts = element(world, panel, "Texts", {0.5f, 0.5f}, {0, 0}, {420, 500});
   GameObject& buy = element(world, panel, "Purchase", {0.5f, 0}, {0, 44}, {420, 70});
-  decoration(world, panel, "BulletDecoration", "Bullets");
+  decoration(world, panel, "BulletDecoration", {0.95f, 0.72f, 0.3f, 0.9f});
   auto* info = panel.addComponent<Info_Ability>();
 
   roundedFill(pictureFrame, {0, 0, 0, 0.35f}, 75);
@@ -286,29 +284,29 @@ Info_Ability& infoPanel(World& world, GameObject& body, UpgradePopupView& view, 
   }
 
   // Levels of the three abilities, along the top.
-  GameObject& levels = element(world, texts, "Levels", {0.5f, 1}, {0, -6}, {420, 10});
+  GameObject& levels = element(world, texts, "Levels", {0.5f, 1}, {0, -2}, {420, 10});
   const char* names[] = {"HEALTH", "EXP", "COIN"};
   Ref<Text>* fields[] = {&info->Health_Text, &info->EXP_Text, &info->Coin_Text_Level};
   for (int i = 0; i < 3; ++i) {
     label(world, levels, std::string(names[i]) + "Caption", {0.5f, 0.5f}, {(i - 1) * 140.f, 0}, {136, 16},
           names[i], 13, TextAnchor::MiddleCenter, style::kMuted)
         .fontStyle = FontStyle::Bold;
-    *fields[i] = &label(world, levels, std::string(names[i]) + "Level", {0.5f, 0.5f}, {(i - 1) * 140.f, -16},
+    *fields[i] = &label(world, levels, std::string(names[i]) + "Level", {0.5f, 0.5f}, {(i - 1) * 140.f, -14},
                         {136, 16}, "", 13, TextAnchor::MiddleCenter, style::kMuted);
   }
   info->Purchase_Item_Name =
-      &label(world, texts, "Purchase_Item_Name", {0.5f, 0.5f}, {0, 36}, {410, 40}, "CHOOSE AN ITEM", 30);
+      &label(world, texts, "Purchase_Item_Name", {0.5f, 0.5f}, {0, 28}, {410, 40}, "CHOOSE AN ITEM", 30);
   info->Purchase_Item_Name->fontStyle = FontStyle::Bold;
-  info->Item_name = &label(world, texts, "Item_name", {0.5f, 0.5f}, {0, 6}, {410, 24}, "", 18,
+  info->Item_name = &label(world, texts, "Item_name", {0.5f, 0.5f}, {0, -2}, {410, 24}, "", 18,
                            TextAnchor::MiddleCenter, style::kAccent);
   info->Item_name->fontStyle = FontStyle::Bold;
   info->Item_Description =
-      &label(world, texts, "Item_Description", {0.5f, 0.5f}, {0, -34}, {390, 54},
+      &label(world, texts, "Item_Description", {0.5f, 0.5f}, {0, -40}, {390, 54},
              "Pick an upgrade or a supply on the left.", 20, TextAnchor::MiddleCenter, style::kMuted);
-  view.effect = &label(world, texts, "Effect", {0.5f, 0.5f}, {0, -76}, {410, 28}, "", 20);
+  view.effect = &label(world, texts, "Effect", {0.5f, 0.5f}, {0, -80}, {410, 28}, "", 20);
 
   // The bullets' gun choice.
-  GameObject& gunRow = element(world, texts, "BulletGuns", {0.5f, 0.5f}, {0, -122}, {420, 50});
+  GameObject& gunRow = element(world, texts, "BulletGuns", {0.5f, 0.5f}, {0, -124}, {420, 50});
   const char* gunIcons[] = {"Pistol", "Shotgun", "SMG", "Rifle"};
   for (int gun = 1; gun <= 4; ++gun) {
     Button& b = button(world, gunRow, "Gun" + std::to_string(gun), {0.5f, 0.5f}, {(gun - 2.5f) * 100, 0},
@@ -363,7 +361,7 @@ GameObject& buildUpgradeUi(World& world, GameObject& popups, Button_Controllers&
   // The map's offers show their purchase over the items, on a veil that
   // takes the taps meant for what is under it.
   GameObject& area = element(world, body, "PurchaseArea", {0.5f, 0.5f}, {0, -28}, {1100, 520});
-  area.addComponent<Image>()->color = {0.05f, 0.05f, 0.06f, 0.96f};
+  area.addComponent<Image>()->color = {0.05f, 0.05f, 0.06f, 0.98f};
   area.setActive(false);
   view->purchaseArea = &area;
   return element(world, area, "PurchaseHost", {0.5f, 0.5f}, {0, 0}, {540, 330});

@@ -28,10 +28,6 @@ std::optional<int64_t> parseInteger(std::string_view text) {
   return value;
 }
 
-void setLabel(const Ref<Text>& label, const std::string& text) {
-  if (Text* t = label.get()) t->text = text;
-}
-
 void openCoinShop() {
   Log::info("Not enough coin...");
   if (Button_Controllers* menu = Button_Controllers::instance.get())
@@ -58,9 +54,9 @@ void Info_Ability::takeDecorations() {
 }
 
 void Info_Ability::update() {
-  setLabel(Health_Text, Item_Ability::levelText(keys::kHealthLevel));
-  setLabel(EXP_Text, Item_Ability::levelText(keys::kExpLevel));
-  setLabel(Coin_Text_Level, Item_Ability::levelText(keys::kCoinLevel));
+  setLabel(Health_Text, "Health_Text", Item_Ability::levelText(keys::kHealthLevel));
+  setLabel(EXP_Text, "EXP_Text", Item_Ability::levelText(keys::kExpLevel));
+  setLabel(Coin_Text_Level, "Coin_Text_Level", Item_Ability::levelText(keys::kCoinLevel));
 }
 
 void Info_Ability::Set_Value_On_UI(int ID, std::string item_name, std::string coin, std::string purchase_item,
@@ -84,10 +80,10 @@ void Info_Ability::Set_Value_On_UI(int ID, std::string item_name, std::string co
           bullets->sprite = picture;
     }
   }
-  setLabel(Item_name, item_name);
-  setLabel(Coin_Text, coin);
-  setLabel(Purchase_Item_Name, purchase_item);
-  setLabel(Item_Description, descri);
+  setLabel(Item_name, "Item_name", item_name);
+  setLabel(Coin_Text, "Coin_Text", coin);
+  setLabel(Purchase_Item_Name, "Purchase_Item_Name", purchase_item);
+  setLabel(Item_Description, "Item_Description", descri);
 }
 
 void Info_Ability::Upgread_Click() {
@@ -177,6 +173,13 @@ void Info_Ability::showDecorations(bool bomb, bool health, bool bullets) {
   show(bombObj, bomb, "bombObj");
   show(healthObj, health, "healthObj");
   show(goliObj, bullets, "goliObj");
+}
+
+void Info_Ability::setLabel(const Ref<Text>& label, const char* field, const std::string& text) {
+  if (Text* t = label.get())
+    t->text = text;
+  else
+    reportOnce(std::string("Info_Ability: ") + field + " is not set; what it shows is left out");
 }
 
 void Info_Ability::reflect(ClassBuilder<Info_Ability>& c) {

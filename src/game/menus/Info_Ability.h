@@ -51,6 +51,8 @@ class Info_Ability : public Component {
   static void reflect(ClassBuilder<Info_Ability>& c);
 
  private:
+  // Writes a label the scene gives; says once which one it does not.
+  void setLabel(const Ref<Text>& label, const char* field, const std::string& text);
   void takeDecorations();
   void buyUpgrade(int id, int64_t price);
   void buyConsumable(int id, int64_t price);

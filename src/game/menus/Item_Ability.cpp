@@ -12,13 +12,6 @@
 #include <string>
 
 namespace gf::game {
-namespace {
-
-void setLabel(const Ref<Text>& label, const std::string& text) {
-  if (Text* t = label.get()) t->text = text;
-}
-
-}  // namespace
 
 void Item_Ability::awake() {
   instance = this;
@@ -47,9 +40,9 @@ void Item_Ability::update() {
   seleceted_Guns_Number = prefs().getInt(keys::kSelectedGun);
   if (Image* img = GunsImg.get())
     if (auto picture = bulletPicture(seleceted_Guns_Number)) img->sprite = picture;
-  setLabel(Health_Text, levelText(keys::kHealthLevel));
-  setLabel(EXP_Text, levelText(keys::kExpLevel));
-  setLabel(Coin_Text, levelText(keys::kCoinLevel));
+  setLabel(Health_Text, "Health_Text", levelText(keys::kHealthLevel));
+  setLabel(EXP_Text, "EXP_Text", levelText(keys::kExpLevel));
+  setLabel(Coin_Text, "Coin_Text", levelText(keys::kCoinLevel));
 }
 
 void Item_Ability::On_Item_Click(int ID) {
@@ -113,6 +106,13 @@ void Item_Ability::Select_Bullet_Gun(int gun) {
   prefs().setInt(keys::kSelectedGun, gun);
   seleceted_Guns_Number = gun;
   On_Item_Click(kBullets);
+}
+
+void Item_Ability::setLabel(const Ref<Text>& label, const char* field, const std::string& text) {
+  if (Text* t = label.get())
+    t->text = text;
+  else
+    reportOnce(std::string("Item_Ability: ") + field + " is not set; what it shows is left out");
 }
 
 void Item_Ability::reflect(ClassBuilder<Item_Ability>& c) {

@@ -50,6 +50,10 @@ class Item_Ability : public Component {
   std::shared_ptr<Sprite> bulletPicture(int gun);
 
   static void reflect(ClassBuilder<Item_Ability>& c);
+
+ private:
+  // Writes a label the scene gives; says once which one it does not.
+  void setLabel(const Ref<Text>& label, const char* field, const std::string& text);
 };
 
 }  // namespace gf::game

@@ -73,6 +73,7 @@ class PlayerUpgrade : public ::testing::Test {
 };
 
 struct AbilityCase {
+  friend std::ostream& operator<<(std::ostream& out, const AbilityCase& c) { return out << c.tile; }
   const char* tile;
   const char* levelKey;
   const char* effectKey;
@@ -112,13 +113,13 @@ TEST_P(AbilityToTheTop, TwoStepsOfAThousandReachLevelThreeAndItsValue) {
   EXPECT_EQ(text(info->Purchase_Item_Name), c.title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Abilities, AbilityToTheTop,
-                         ::testing::Values(AbilityCase{"Health", "Health_Level_", "Decrease_Damage", true, 13,
-                                                       8, "Upgrade Health"},
-                                           AbilityCase{"EXP", "EXP_Level_", "EXP_reward_", false, 3, 5,
-                                                       "Upgrade EXP"},
-                                           AbilityCase{"Coin", "Coin_Level_", "Increase_Coin_Reward", false,
-                                                       20, 30, "Upgrade Coin"}));
+INSTANTIATE_TEST_SUITE_P(
+    Abilities, AbilityToTheTop,
+    ::testing::Values(
+        AbilityCase{"Health", "Health_Level_", "Decrease_Damage", true, 13, 8, "Upgrade Health"},
+        AbilityCase{"EXP", "EXP_Level_", "EXP_reward_", false, 3, 5, "Upgrade EXP"},
+        AbilityCase{"Coin", "Coin_Level_", "Increase_Coin_Reward", false, 20, 30, "Upgrade Coin"}),
+    [](const ::testing::TestParamInfo<AbilityCase>& info) { return std::string(info.param.tile); });
 
 TEST_F(PlayerUpgrade, StartsFromTheFirstRunValues) {
   EXPECT_EQ(store().getInt("Health_Level_"), 1);
@@ -204,6 +205,20 @@ TEST_F(PlayerUpgrade, AGunWithoutBulletsForSaleOnlySwitchesTheDecorations) {
   EXPECT_EQ(text(info->Purchase_Item_Name), "Buy Grenade");
   EXPECT_TRUE(info->goliObj->activeSelf());
   EXPECT_FALSE(info->bombObj->activeSelf());
+}
+
+TEST_F(PlayerUpgrade, AnUnknownItemChangesNothingButStillOpensThePopup) {
+  choose("FirstAid");
+  Button_Controllers::instance->ClosePlayerUpgrade();
+  for (int id : {0, 7, -1}) {
+    items->On_Item_Click(id);
+    EXPECT_EQ(items->ClickID, Item_Ability::kFirstAid) << id;
+    EXPECT_EQ(text(info->Purchase_Item_Name), "Buy First AID") << id;
+    EXPECT_TRUE(Button_Controllers::instance->isPlayerUpgradeOpen) << id;
+  }
+  EXPECT_EQ(gf::Log::count("cliked item :: 5"), 4);
+  info->Save_Prefrence("Gun_3_Bullets", 75);
+  EXPECT_EQ(store().getInt("Gun_3_Bullets"), 75);
 }
 
 TEST_F(PlayerUpgrade, TheBulletsGunChoiceSellsForAnOwnedGun) {

@@ -1,4 +1,5 @@
 #include "content/Scenes.h"
+#include "game/menus/Button_Controllers.h"
 #include "game/profile/PlayerSettings.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/LocalAdProvider.h"
@@ -83,6 +84,12 @@ TEST_F(PlayerSettings, ReachTheInputAndTheRendererAtOnce) {
   EXPECT_FLOAT_EQ(render.quality.renderScale, 0.8f);
 }
 
+// Opens the settings popup and lets its opening scale run out.
+void openSettings(gf::World& world) {
+  gf::game::Button_Controllers::instance->Setting_Open();
+  for (int i = 0; i < 40; ++i) world.step(1.f / 60);
+}
+
 // The settings popup of the home scene, through its buttons.
 TEST_F(PlayerSettings, ThePopupsControlsChangeAndShowThem) {
   gf::World world;
@@ -122,6 +129,21 @@ TEST_F(PlayerSettings, ThePopupsControlsChangeAndShowThem) {
   click("Graphics/LOW");
   EXPECT_EQ(gf::prefs().getInt("GraphicsQuality"), 0);
   EXPECT_EQ(render.quality.shadowMapSize, 0) << "at once, before the popup closes";
+
+  // A finger on the slider, a little above its bar, dragged to the far end.
+  openSettings(world);
+  gf::GameObject* bar = world.findAny("Canvas/Popups/Setting/Body/LookSensitivity/Slider");
+  ASSERT_NE(bar, nullptr);
+  const gf::UiRect r = ui.screenRect(*bar);
+  auto* input = world.service<gf::InputService>();
+  input->pointerDown(1, {r.min.x + 2, r.max.y + 8}, true);
+  world.step(1.f / 60);
+  input->pointerMove(1, {r.max.x + 40, r.max.y + 8}, true);
+  world.step(1.f / 60);
+  input->pointerUp(1, {r.max.x + 40, r.max.y + 8}, true);
+  world.step(1.f / 60);
+  EXPECT_NEAR(gf::prefs().getFloat("LookSensitivity"), 3, 1e-4);
+  EXPECT_EQ(shown("LookSensitivity/Value"), "3.0x");
 }
 
 }  // namespace

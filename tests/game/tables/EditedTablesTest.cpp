@@ -68,6 +68,26 @@ set DDOL.Inst Selected_Level 11
 load Play
 expect field EnemySpawner.instance Player_Pos_Number == 3
 )"},
+      {"player_upgrade",
+       {{"tables/player_upgrade.json", "/upgrades/health/values/1", 11},
+        {"tables/player_upgrade.json", "/upgrades/health/price", 400}},
+       R"(profile fresh
+load Home
+frames 2
+call Item_Ability.instance On_Item_Click 1
+expect text Canvas/Popups/PlayerUpgrade/Body/Info/Purchase/Price/Coin_Text == "400"
+call Info_Ability.instance Upgread_Click
+expect pref Decrease_Damage ~= 11
+expect pref Doller == 600
+)"},
+      {"settings",
+       {{"tables/settings.json", "/quality/0/name", "POTATO"}},
+       R"(profile fresh
+load Home
+frames 2
+click Canvas/Popups/Setting/Body/Graphics/POTATO
+expect pref GraphicsQuality == 0
+)"},
       {"gun_shop",
        {{"tables/gun_shop.json", "/slots/1/price", 500},
         {"tables/gun_shop.json", "/branches/pistol/rows/0/damage", 20}},
@@ -133,6 +153,14 @@ TEST(EditedTables, AFaultyTableStopsTheGameAndLeavesTheProfileAlone) {
       {"negative lives limit", "tables/economy.json",
        [](const AssetCopy& a) { a.set("tables/economy.json", "/lives/max", -5); }, "/lives/max",
        "out of range"},
+      {"an ability a level short", "tables/player_upgrade.json",
+       [](const AssetCopy& a) {
+         a.set("tables/player_upgrade.json", "/upgrades/exp/values", json::array({1, 3}));
+       },
+       "/upgrades/exp/values", "one value for each of the 3 levels"},
+      {"a shadow map of 1000", "tables/settings.json",
+       [](const AssetCopy& a) { a.set("tables/settings.json", "/quality/2/shadowMapSize", 1000); },
+       "/quality/2/shadowMapSize", "power of two"},
       {"a gun shop slot short", "tables/gun_shop.json",
        [](const AssetCopy& a) { a.edit("tables/gun_shop.json", [](json& d) { d["slots"].erase(5); }); },
        "/slots", "has 5 rows; the shop has 6 slots"},
