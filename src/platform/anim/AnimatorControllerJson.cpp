@@ -19,12 +19,11 @@
 #include "platform/anim/AnimatorController.h"
 
 #include "platform/core/AssetRoot.h"
+#include "platform/core/DataFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 namespace gf {
@@ -210,9 +209,9 @@ std::shared_ptr<AnimatorController> parse(const json& root) {
 
 std::shared_ptr<AnimatorController> AnimatorController::fromJson(const std::string& textIn,
                                                                  std::string& error) {
-  json root = json::parse(textIn, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    error = "animator controller: not valid JSON";
+  json root;
+  if (DataFileProblem problem; !parseJsonText(textIn, root, problem)) {
+    error = "animator controller: " + problem.message();
     return nullptr;
   }
   try {
@@ -228,14 +227,12 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const std::stri
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "animator controller: cannot open '" + path + "'";
+  std::string text;
+  if (DataFileProblem problem; !readDataFile(path, text, problem)) {
+    error = "animator controller: " + problem.message() + " (in '" + path + "')";
     return nullptr;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto c = fromJson(ss.str(), error);
+  auto c = fromJson(text, error);
   if (!c) error += " (in '" + path + "')";
   return c;
 }

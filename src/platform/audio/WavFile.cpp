@@ -1,15 +1,20 @@
 #include "platform/audio/WavFile.h"
 
+#include "platform/core/DataFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 namespace gf {
+namespace {
+// Sounds and fonts are read whole into memory.
+constexpr std::size_t kMostWavBytes = 64u * 1024u * 1024u;
+}  // namespace
 
 namespace {
 
@@ -180,12 +185,12 @@ std::shared_ptr<AudioClip> decodeWav(std::span<const uint8_t> bytes, const std::
 }
 
 std::shared_ptr<AudioClip> loadWav(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    fail(error, "WAV \"" + path + "\": cannot open the file");
+  std::string text;
+  if (DataFileProblem problem; !readDataFile(path, text, problem, kMostWavBytes)) {
+    fail(error, "WAV \"" + path + "\": " + problem.message());
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<uint8_t> bytes(text.begin(), text.end());
   return decodeWav(bytes, std::filesystem::path(path).stem().string(), error);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/PrefabLibrary.h"
 
 #include "platform/core/AssetRoot.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/JsonPointer.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
@@ -540,21 +540,10 @@ bool checkLinks(const json& node, const json& scope, const std::string& ptr, Fau
 }
 
 bool readFile(const std::filesystem::path& file, json& out, std::string& error) {
-  std::ifstream in(file);
-  if (!in) return error = "cannot be read", false;
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    out = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at line 3, ..." reads
-    // better without the library's tag.
-    if (auto close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
-    error = what;
-    return false;
-  }
-  return true;
+  DataFileProblem problem;
+  if (readJsonFile(file, out, problem)) return true;
+  error = problem.message();
+  return false;
 }
 
 // ---------------------------------------------------------------- building

@@ -1,15 +1,14 @@
 #include "platform/core/Tables.h"
 
+#include "platform/core/DataFile.h"
 #include "platform/core/JsonPointer.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 namespace gf {
 namespace detail {
@@ -55,33 +54,6 @@ void refuseUnusedKeys(const nlohmann::json& value, const std::string& pointer,
       if (read.used.count(child)) refuseUnusedKeys(value[i], child, read);
     }
   }
-}
-
-// Line and column (both from 1) of a byte offset, for text that is not JSON.
-std::string lineAndColumn(const std::string& text, size_t byte) {
-  int line = 1, column = 1;
-  for (size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return fmt::format("line {}, column {}", line, column);
-}
-
-TableProblem parseProblem(const std::string& text, const std::string& file,
-                          const nlohmann::json::parse_error& e) {
-  // The library's text carries its own prefix and position; keep its reason.
-  std::string reason = e.what();
-  if (auto at = reason.find("]: "); at != std::string::npos) reason = reason.substr(at + 3);
-  if (auto colon = reason.find(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
-  const size_t byte = e.byte > 0 ? e.byte - 1 : 0;
-  const bool cutShort = e.byte >= text.size();
-  return {file, lineAndColumn(text, byte),
-          std::string(cutShort ? "is not valid JSON (the file ends too soon): " : "is not valid JSON: ") +
-              reason};
 }
 
 }  // namespace
@@ -205,11 +177,8 @@ void TableObject::expectFormat(int version) const {
 std::optional<TableProblem> readTableText(const std::string& text, const std::string& file,
                                           const std::function<void(const TableObject&)>& read) {
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return parseProblem(text, file, e);
-  }
+  if (DataFileProblem problem; !parseJsonText(text, doc, problem))
+    return TableProblem{file, problem.where, problem.why};
   if (!doc.is_object()) return TableProblem{file, "", "does not hold a JSON object"};
   detail::TableRead state;
   try {
@@ -223,11 +192,10 @@ std::optional<TableProblem> readTableText(const std::string& text, const std::st
 
 std::optional<TableProblem> readTableFile(const std::filesystem::path& file,
                                           const std::function<void(const TableObject&)>& read) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return TableProblem{file.string(), "", "cannot read the file"};
-  std::stringstream text;
-  text << in.rdbuf();
-  return readTableText(text.str(), file.string(), read);
+  std::string text;
+  if (DataFileProblem problem; !readDataFile(file, text, problem))
+    return TableProblem{file.string(), problem.where, problem.why};
+  return readTableText(text, file.string(), read);
 }
 
 }  // namespace gf

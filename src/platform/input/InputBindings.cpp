@@ -1,12 +1,17 @@
 #include "platform/input/InputBindings.h"
 
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 
+#include <SDL.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <set>
 #include <system_error>
 
 namespace gf {
@@ -15,6 +20,47 @@ namespace {
 using nlohmann::json;
 
 constexpr int kVersion = 1;
+// Past these a hand edit is a slip of the finger (1e39 would turn into
+// infinity and the first mouse move would throw the view to NaN).
+constexpr double kLeastSensitivity = 0.01;
+constexpr double kMostSensitivity = 100;
+constexpr double kMostScale = 100;
+
+// A number of the file within [least, most], or nothing. The range is
+// checked on the file's double before it narrows to a float.
+std::optional<float> numberIn(const json& j, double least, double most) {
+  if (!j.is_number()) return std::nullopt;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || d < least || d > most) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+bool isDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a device would ever send this input: the names SdlInputDevice
+// gives keys, mouse and gamepad.
+bool isDeviceInput(const std::string& name) {
+  static const std::set<std::string, std::less<>> mouse = {
+      "Mouse Left", "Mouse Right", "Mouse Middle", "Mouse X1",       "Mouse X2",
+      "Mouse X",    "Mouse Y",     "Mouse Wheel",  "Mouse Wheel Up", "Mouse Wheel Down"};
+  if (mouse.count(name)) return true;
+  constexpr std::string_view kMouse = "Mouse ", kGamepad = "Gamepad ";
+  if (name.starts_with(kMouse)) return isDigits(std::string_view(name).substr(kMouse.size()));
+  if (name.starts_with(kGamepad)) {
+    const std::string part = name.substr(kGamepad.size());
+    return SDL_GameControllerGetButtonFromString(part.c_str()) != SDL_CONTROLLER_BUTTON_INVALID ||
+           SDL_GameControllerGetAxisFromString(part.c_str()) != SDL_CONTROLLER_AXIS_INVALID;
+  }
+  return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
+
+std::string quotedList(const std::set<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
+  return out;
+}
 
 AxisSource digital(std::string input, float scale) {
   return {std::move(input), scale};
@@ -52,7 +98,13 @@ bool sourceFromJson(const json& j, AxisSource& out, std::string& error) {
         error = "the scale of axis source '" + out.input + "' is not a number";
         return false;
       }
-      out.scale = j["scale"].get<float>();
+      const auto scale = numberIn(j["scale"], -kMostScale, kMostScale);
+      if (!scale) {
+        error = fmt::format("\"scale\" of axis source '{}' must be a number from {} to {}", out.input,
+                            -kMostScale, kMostScale);
+        return false;
+      }
+      out.scale = *scale;
     }
     return !out.input.empty() || (error = "an axis source is empty", false);
   }
@@ -170,16 +222,20 @@ std::optional<InputBindings> InputBindings::fromJson(const json& j, std::string&
     return std::nullopt;
   }
   InputBindings b;
-  if (j.contains("version") && (!j["version"].is_number_integer() || j["version"].get<int>() != kVersion)) {
-    error = "unknown version (this game reads version " + std::to_string(kVersion) + ")";
+  // Compared as the file's own integer: 4294967297 must not wrap to 1.
+  if (j.contains("version") &&
+      (!j["version"].is_number_integer() || j["version"].get<std::int64_t>() != kVersion)) {
+    error = "\"version\": unknown version (this game reads version " + std::to_string(kVersion) + ")";
     return std::nullopt;
   }
   if (j.contains("lookSensitivity")) {
-    if (!j["lookSensitivity"].is_number() || !(j["lookSensitivity"].get<float>() > 0)) {
-      error = "\"lookSensitivity\" must be a positive number";
+    const auto sensitivity = numberIn(j["lookSensitivity"], kLeastSensitivity, kMostSensitivity);
+    if (!sensitivity) {
+      error = fmt::format("\"lookSensitivity\" must be a number from {} to {}", kLeastSensitivity,
+                          kMostSensitivity);
       return std::nullopt;
     }
-    b.lookSensitivity = j["lookSensitivity"].get<float>();
+    b.lookSensitivity = *sensitivity;
   }
   if (j.contains("invertY")) {
     if (!j["invertY"].is_boolean()) {
@@ -235,17 +291,10 @@ InputBindings InputBindings::loadOrDefaults(const std::filesystem::path& file) {
     d.save(file);
     return d;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::errorf("input settings {}: cannot be read; using the default controls", file.string());
-    return defaults();
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const json j = json::parse(text.str(), nullptr, false);
-  if (j.is_discarded()) {
-    Log::errorf("input settings {}: not valid JSON; using the default controls (the file is left as it is)",
-                file.string());
+  json j;
+  if (DataFileProblem problem; !readJsonFile(file, j, problem)) {
+    Log::errorf("input settings {}: {}; using the default controls (the file is left as it is)",
+                file.string(), problem.message());
     return defaults();
   }
   std::string error;
@@ -255,7 +304,34 @@ InputBindings InputBindings::loadOrDefaults(const std::filesystem::path& file) {
                 file.string(), error);
     return defaults();
   }
+  if (const std::string unknown = b->unknownNames(); !unknown.empty())
+    Log::warningf("input settings {}: {}; they do nothing", file.string(), unknown);
   return *b;
+}
+
+std::string InputBindings::unknownNames() const {
+  const InputBindings known = defaults();
+  std::set<std::string> actions, inputs;
+  auto checkInputs = [&](const std::vector<std::string>& list) {
+    for (const std::string& input : list)
+      if (!isDeviceInput(input)) inputs.insert(input);
+  };
+  for (const auto& [name, list] : buttons) {
+    if (!known.buttons.count(name)) actions.insert(name);
+    checkInputs(list);
+  }
+  for (const auto& [name, axis] : axes) {
+    if (!known.axes.count(name)) actions.insert(name);
+    for (const auto* sources : {&axis.x, &axis.y})
+      for (const AxisSource& source : *sources)
+        if (!isDeviceInput(source.input)) inputs.insert(source.input);
+  }
+  checkInputs(back);
+  std::string out;
+  if (!actions.empty()) out = "unknown action(s) " + quotedList(actions);
+  if (!inputs.empty())
+    out += (out.empty() ? "" : "; ") + std::string("unknown device input(s) ") + quotedList(inputs);
+  return out;
 }
 
 bool InputBindings::save(const std::filesystem::path& file) const {

@@ -67,6 +67,11 @@ struct InputBindings {
   // Writes atomically (temporary file, then rename). False, logged, on failure.
   bool save(const std::filesystem::path& file) const;
 
+  // The actions the game never reads and the device inputs no device sends
+  // ("unknown action(s) \"Jmup\"; unknown device input(s) \"Spcae\""), or ""
+  // when every name is known. Such names are kept, but do nothing.
+  std::string unknownNames() const;
+
   // Virtual buttons fed by a device input (a key may feed several).
   std::vector<std::string> buttonsFor(const std::string& input) const;
   bool isBack(const std::string& input) const;

@@ -1,15 +1,18 @@
 #include "platform/render/FontAtlas.h"
 
+#include "platform/core/DataFile.h"
+
 #include <algorithm>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb_truetype.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace gf {
+namespace {
+// Sounds and fonts are read whole into memory.
+constexpr std::size_t kMostFontBytes = 32u * 1024u * 1024u;
+}  // namespace
 
 uint32_t nextCodepoint(const std::string& s, size_t& i) {
   const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
@@ -56,12 +59,12 @@ constexpr uint32_t kSymbols[] = {0x2013, 0x2014, 0x2022, 0x2026, 0x2190, 0x2191,
 }  // namespace
 
 bool FontAtlas::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read the font " + path;
+  std::string bytes;
+  if (DataFileProblem problem; !readDataFile(path, bytes, problem, kMostFontBytes)) {
+    error = "the font " + path + ": " + problem.message();
     return false;
   }
-  std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> file(bytes.begin(), bytes.end());
   stbtt_fontinfo info;
   if (file.empty() || !stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0))) {
     error = "not a TrueType font: " + path;

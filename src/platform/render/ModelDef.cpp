@@ -1,6 +1,7 @@
 #include "platform/render/ModelDef.h"
 
 #include "platform/core/AssetRoot.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
@@ -99,6 +100,44 @@ const json& member(const json& obj, const char* key, bool wantArray, const std::
   if (wantArray ? !it->is_array() : !it->is_object())
     throw ParseError{where + ": \"" + key + "\" must be " + (wantArray ? "an array" : "an object")};
   return *it;
+}
+
+// Every shape becomes a mesh at load, and every part a draw: a model past
+// these is a mistake (or an attack), never a figure of this game's style.
+constexpr std::size_t kMostModelBytes = 1024 * 1024;
+constexpr std::size_t kMostParts = 256;
+constexpr std::size_t kMostShapes = 2048;
+constexpr std::size_t kMostClipKeys = 4096;
+
+void checkSize(const json& doc) {
+  const auto parts = doc.find("parts");
+  if (parts == doc.end() || !parts->is_array()) return;
+  if (parts->size() > kMostParts)
+    throw ParseError{"has " + std::to_string(parts->size()) + " parts; a model may have at most " +
+                     std::to_string(kMostParts)};
+  std::size_t shapes = 0;
+  for (const json& p : *parts)
+    if (p.is_object())
+      if (auto s = p.find("shapes"); s != p.end() && s->is_array()) shapes += s->size();
+  if (shapes > kMostShapes)
+    throw ParseError{"has " + std::to_string(shapes) + " shapes; a model may have at most " +
+                     std::to_string(kMostShapes)};
+  std::size_t keys = 0;
+  if (auto clips = doc.find("clips"); clips != doc.end() && clips->is_object())
+    for (const json& c : *clips)
+      if (c.is_object())
+        if (auto k = c.find("keys"); k != c.end() && k->is_array()) keys += k->size();
+  if (keys > kMostClipKeys)
+    throw ParseError{"has " + std::to_string(keys) + " clip keys; a model may have at most " +
+                     std::to_string(kMostClipKeys)};
+}
+
+// The library's type errors read "[json.exception.type_error.302] type must
+// be string, but is number"; the tag means nothing to a designer.
+std::string typeFault(const json::exception& e) {
+  std::string reason = e.what();
+  if (auto close = reason.find("] "); close != std::string::npos) reason = reason.substr(close + 2);
+  return "a value has the wrong type (" + reason + ")";
 }
 
 glm::quat eulerQuat(glm::vec3 degrees) {
@@ -232,12 +271,23 @@ void ModelDef::partMatrices(const Pose& pose, std::vector<glm::mat4>& out) const
 }
 
 std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& error) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  json doc;
+  if (DataFileProblem problem; !parseJsonText(text, doc, problem)) {
+    error = problem.message();
+    return nullptr;
+  }
+  return fromDocument(doc, error);
+}
+
+std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& error) {
+  if (!doc.is_object()) {
     error = "not a JSON object";
     return nullptr;
   }
+  // The part or clip being read, so a value of the wrong type is named by it.
+  std::string where = "model";
   try {
+    checkSize(doc);
     auto model = std::make_shared<ModelDef>(doc.value("name", std::string("model")));
     std::map<std::string, std::shared_ptr<Material>> materials;
     if (doc.contains("materials")) {
@@ -259,7 +309,10 @@ std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& 
       throw ParseError{"\"parts\" must be a non-empty array"};
     for (const json& p : doc["parts"]) {
       ModelPart part;
+      where = "part " + std::to_string(model->parts.size() + 1);
+      if (!p.is_object()) throw ParseError{where + " is not an object"};
       part.name = p.value("name", std::string());
+      if (!part.name.empty()) where = "part " + part.name;
       if (part.name.empty()) throw ParseError{"every part needs a \"name\""};
       if (model->partIndex(part.name) >= 0) throw ParseError{"part " + part.name + " appears twice"};
       const std::string parent = p.value("parent", std::string());
@@ -271,7 +324,6 @@ std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& 
       part.joint = vec3At(p, "joint", glm::vec3(0), "part " + part.name);
       std::vector<meshes::MeshPart> pieces;
       for (const json& s : member(p, "shapes", true, "part " + part.name)) {
-        const std::string where = "part " + part.name;
         meshes::MeshPart piece;
         piece.mesh = shapeMesh(s, where);
         const glm::vec3 at = vec3At(s, "at", glm::vec3(0), where);
@@ -295,6 +347,8 @@ std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& 
     if (doc.contains("clips")) {
       if (!doc["clips"].is_object()) throw ParseError{"\"clips\" must be an object"};
       for (const auto& [state, c] : doc["clips"].items()) {
+        where = "clip " + state;
+        if (!c.is_object()) throw ParseError{where + " is not an object"};
         PoseClip clip;
         clip.loop = c.value("loop", true);
         for (const json& k : member(c, "keys", true, "clip " + state)) {
@@ -321,6 +375,7 @@ std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& 
         model->setClip(state, std::move(clip));
       }
     }
+    where = "model";
     for (const auto& [state, target] : member(doc, "aliases", false, "model").items()) {
       if (!target.is_string() || !model->hasClip(target.get<std::string>()))
         throw ParseError{"alias " + state + " names no clip"};
@@ -335,20 +390,18 @@ std::shared_ptr<ModelDef> ModelDef::parse(const std::string& text, std::string& 
   } catch (const ParseError& e) {
     error = e.what;
   } catch (const json::exception& e) {
-    error = e.what();
+    error = where + ": " + typeFault(e);
   }
   return nullptr;
 }
 
 std::shared_ptr<ModelDef> ModelDef::load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read " + path;
+  json doc;
+  if (DataFileProblem problem; !readJsonFile(path, doc, problem, kMostModelBytes)) {
+    error = path + ": " + problem.message();
     return nullptr;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  auto model = parse(ss.str(), error);
+  auto model = fromDocument(doc, error);
   if (!model) error = path + ": " + error;
   return model;
 }
@@ -374,13 +427,12 @@ bool readModelJson(const std::string& dir, const std::string& name, int depth, j
     return false;
   }
   const std::string path = dir + "/" + name + ".json";
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read " + path;
+  json doc;
+  if (DataFileProblem problem; !readJsonFile(path, doc, problem, kMostModelBytes)) {
+    error = path + ": " + problem.message();
     return false;
   }
-  json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  if (!doc.is_object()) {
     error = path + ": not a JSON object";
     return false;
   }
@@ -442,7 +494,7 @@ std::shared_ptr<ModelDef> ModelLibrary::find(const std::string& name, std::strin
   std::shared_ptr<ModelDef> model;
   std::string why;
   if (readModelJson(lib.directory, name, 0, doc, why)) {
-    model = ModelDef::parse(doc.dump(), why);
+    model = ModelDef::fromDocument(doc, why);
     if (!model) why = name + ".json: " + why;
   }
   if (!model) {

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -79,6 +80,8 @@ class ModelDef : public Asset {
   // Reads a model from its JSON description. On failure returns null and
   // says why in `error`.
   static std::shared_ptr<ModelDef> parse(const std::string& json, std::string& error);
+  // The same over a document already parsed.
+  static std::shared_ptr<ModelDef> fromDocument(const nlohmann::json& doc, std::string& error);
   static std::shared_ptr<ModelDef> load(const std::string& path, std::string& error);
   // Data files name models of the library.
   static std::shared_ptr<ModelDef> byName(const std::string& name, std::string& error);

@@ -1,6 +1,7 @@
 #include "platform/ui/IconLibrary.h"
 
 #include "platform/core/AssetRoot.h"
+#include "platform/core/DataFile.h"
 #include "platform/core/Log.h"
 
 #include <glm/common.hpp>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <unordered_map>
@@ -179,15 +179,8 @@ void ensureLoaded(State& s) {
   if (s.loaded) return;
   s.loaded = true;
   if (s.file.empty()) s.file = assetRoot() / "ui" / "icons.json";
-  std::ifstream in(s.file);
-  if (!in) {
-    s.fileError = s.file.string() + ": cannot be read";
-    return;
-  }
-  try {
-    s.doc = json::parse(in);
-  } catch (const json::parse_error& e) {
-    s.fileError = s.file.string() + ": not JSON: " + e.what();
+  if (DataFileProblem problem; !readJsonFile(s.file, s.doc, problem)) {
+    s.fileError = s.file.string() + ": " + problem.message();
     return;
   }
   if (!s.doc.is_object() || s.doc.value("format", 0) != 1 || !s.doc.contains("icons") ||

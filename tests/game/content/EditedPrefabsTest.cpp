@@ -129,7 +129,7 @@ TEST(EditedPrefabs, AFaultyPrefabStopsTheGameAndLeavesTheProfileAlone) {
         const std::string text = gf::test::readText(a.file("prefabs/Player.json"));
         std::ofstream(a.file("prefabs/Player.json")) << text.substr(0, text.size() / 2);
       },
-      "parse error at line", "syntax error");
+      "Player.json: line ", "is not valid JSON (the file ends too soon)");
 }
 
 }  // namespace

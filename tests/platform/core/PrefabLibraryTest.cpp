@@ -195,7 +195,7 @@ struct BadPrefab {
 
 TEST_F(PrefabLibraryTest, AFaultyPrefabIsRefusedWholeWithItsFilePlaceAndReason) {
   const BadPrefab cases[] = {
-      {"truncated", {{"A", R"({"format": 1, "components": {"Part": )"}}, "A.json: parse error at line 1"},
+      {"truncated", {{"A", R"({"format": 1, "components": {"Part": )"}}, "A.json: line 1, column"},
       {"no format", {{"A", R"({"name": "A"})"}}, "A.json: /format: expected \"format\": 1"},
       {"unknown key", {{"A", R"({"format": 1, "colour": 1})"}}, "A.json: /colour: unknown key 'colour'"},
       {"unknown component",

@@ -116,7 +116,8 @@ TEST(Tables, FilesAreNamedByTheirPath) {
 
   problem = readTableFile(dir / "absent.json", [](const TableObject&) {});
   ASSERT_TRUE(problem);
-  EXPECT_EQ(problem->message(), (dir / "absent.json").string() + ": cannot read the file");
+  EXPECT_EQ(problem->message(),
+            (dir / "absent.json").string() + ": cannot read the file (there is no such file)");
   std::filesystem::remove_all(dir);
 }
 

@@ -96,7 +96,16 @@ TEST(InputBindings, MalformedContentIsNamed) {
   for (const Case& c : std::vector<Case>{
            {R"([1, 2])", "top level"},
            {R"({"version": 7})", "version"},
+           // Would wrap to 1 if narrowed to 32 bits.
+           {R"({"version": 4294967297})", "version"},
+           {R"({"version": 18446744073709551615})", "version"},
            {R"({"lookSensitivity": -1})", "lookSensitivity"},
+           // Becomes infinity as a float.
+           {R"({"lookSensitivity": 1e39})", "lookSensitivity"},
+           {R"({"lookSensitivity": 0.001})", "0.01 to 100"},
+           {R"({"lookSensitivity": 100.5})", "0.01 to 100"},
+           {R"({"axes": {"Camera": {"x": [{"input": "Mouse X", "scale": 1e39}]}}})", "scale"},
+           {R"({"axes": {"Camera": {"x": [{"input": "Mouse X", "scale": -101}]}}})", "-100 to 100"},
            {R"({"invertY": "yes"})", "invertY"},
            {R"({"buttons": {"Jump": "Space"}})", "Jump"},
            {R"({"buttons": {"Jump": [3]}})", "Jump"},
@@ -107,6 +116,40 @@ TEST(InputBindings, MalformedContentIsNamed) {
     EXPECT_FALSE(InputBindings::fromJson(nlohmann::json::parse(c.json), error)) << c.json;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << c.json << ": " << error;
   }
+}
+
+TEST(InputBindings, RangeEndsAreAccepted) {
+  std::string error;
+  auto b = InputBindings::fromJson(
+      nlohmann::json::parse(
+          R"({"lookSensitivity": 100, "axes": {"Camera": {"x": [{"input": "Mouse X", "scale": -100}]}}})"),
+      error);
+  ASSERT_TRUE(b) << error;
+  EXPECT_EQ(b->lookSensitivity, 100.f);
+  EXPECT_EQ(b->axes["Camera"].x.at(0).scale, -100.f);
+}
+
+TEST(InputBindings, UnknownNamesAreWarnedOnceByName) {
+  EXPECT_EQ(InputBindings::defaults().unknownNames(), "");
+  TempDir dir;
+  const auto file = dir.path() / InputBindings::kFileName;
+  const std::string text =
+      R"({"version": 1, "buttons": {"Jmup": ["Spcae"], "Jump": ["Space", "Gamepad a", "Mouse 7"]},)"
+      R"( "axes": {"Movement": {"x": ["-A", "+D", "Gamepad leftz"]}}, "back": ["Escape", "Mouse Wheel Sideways"]})";
+  std::ofstream(file) << text;
+  Log::clear();
+  const InputBindings b = InputBindings::loadOrDefaults(file);
+  // The known part of the file is still used.
+  EXPECT_EQ(b.buttonsFor("Space"), std::vector<std::string>{"Jump"});
+  EXPECT_EQ(Log::count("unknown"), 1);
+  const std::string& line = Log::lines().back().text;
+  EXPECT_EQ(Log::lines().back().level, LogLevel::Warning);
+  for (const char* name :
+       {"input.json", "\"Jmup\"", "\"Spcae\"", "\"Gamepad leftz\"", "\"Mouse Wheel Sideways\""})
+    EXPECT_NE(line.find(name), std::string::npos) << name << " in " << line;
+  for (const char* known : {"\"Space\"", "\"Jump\"", "\"Mouse 7\"", "\"Gamepad a\"", "\"Escape\""})
+    EXPECT_EQ(line.find(known), std::string::npos) << known << " in " << line;
+  EXPECT_EQ(readAll(file), text);
 }
 
 TEST(InputBindings, MissingFileIsCreatedWithTheDefaults) {
@@ -125,6 +168,19 @@ TEST(InputBindings, EditedFileIsRead) {
   EXPECT_TRUE(b.invertY);
   EXPECT_EQ(b.buttonsFor("J"), std::vector<std::string>{"Jump"});
   EXPECT_TRUE(b.buttonsFor("Space").empty());
+}
+
+TEST(InputBindings, AFolderInPlaceOfTheFileGivesDefaultsAndIsKept) {
+  TempDir dir;
+  const auto file = dir.path() / InputBindings::kFileName;
+  std::filesystem::create_directory(file);
+  Log::clear();
+  EXPECT_EQ(InputBindings::loadOrDefaults(file), InputBindings::defaults());
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  ASSERT_FALSE(Log::lines().empty());
+  EXPECT_NE(Log::lines().back().text.find(file.string() + ": cannot read the file (it is a folder"),
+            std::string::npos)
+      << Log::lines().back().text;
 }
 
 TEST(InputBindings, MalformedFileGivesDefaultsAndIsKept) {

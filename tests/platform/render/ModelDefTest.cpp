@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -138,7 +139,16 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
   };
   const Case cases[] = {
       {"[1, 2]", "JSON object"},
-      {"{ not json", "JSON object"},
+      {"{ not json", "line 1, column 4 (byte 4): is not valid JSON"},
+      {"{\n  \"parts\": [\n    {\"name\": \"a\",}\n  ]\n}", "line 3, column"},
+      // Type faults name the part or clip they are in.
+      {R"({"parts": [{"name": "arm", "material": 5}]})", "part arm: a value has the wrong type"},
+      {R"({"parts": [{"name": 7}]})", "part 1: a value has the wrong type"},
+      {R"({"parts": [3]})", "part 1 is not an object"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Walk": {"keys": [{"t": "soon"}]}}})",
+       "clip Walk: a value has the wrong type"},
+      {R"({"parts": [{"name": "a"}], "clips": {"Walk": {"loop": "yes", "keys": [{}]}}})", "clip Walk: "},
+      {R"({"parts": [{"name": "a"}], "fallback": 1})", "model: a value has the wrong type"},
       {R"({"parts": []})", "parts"},
       {R"({"parts": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "must come before"},
       {R"({"parts": [{"name": "a"}, {"name": "a"}]})", "twice"},
@@ -158,6 +168,35 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
     EXPECT_EQ(ModelDef::parse(c.json, error), nullptr) << c.json;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << c.json << " -> " << error;
   }
+}
+
+TEST(ModelParse, AModelPastItsSizeOrDepthIsRefused) {
+  auto manyShapes = [](int parts, int shapesEach) {
+    nlohmann::json doc;
+    for (int p = 0; p < parts; ++p) {
+      nlohmann::json part = {{"name", "p" + std::to_string(p)}, {"shapes", nlohmann::json::array()}};
+      for (int s = 0; s < shapesEach; ++s) part["shapes"].push_back({{"sphere", 0.1}});
+      doc["parts"].push_back(part);
+    }
+    return doc.dump();
+  };
+  struct Case {
+    const char* name;
+    std::string json;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"too many shapes", manyShapes(1, 20000), "20000 shapes; a model may have at most"},
+      {"too many parts", manyShapes(300, 0), "300 parts; a model may have at most"},
+      {"nested 30000 deep", std::string(30000, '[') + std::string(30000, ']'), "nested more than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(ModelDef::parse(c.json, error), nullptr) << c.name;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.name << " -> " << error;
+  }
+  std::string error;
+  EXPECT_TRUE(ModelDef::parse(manyShapes(4, 60), error)) << error;
 }
 
 TEST(ModelParse, AHugeSegmentCountIsCapped) {
@@ -217,13 +256,19 @@ TEST(ModelLibrary, BrokenModelFilesAreNullWithTheReasonLogged) {
   std::ofstream(dir / "loop.json") << R"({"extends": "loop", "parts": [{"name": "a"}]})";
   std::ofstream(dir / "bad.json") << R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": []}}})";
   std::ofstream(dir / "child.json") << R"({"extends": "bad"})";
+  std::filesystem::create_directories(dir / "hollow.json");
+  std::ofstream(dir / "hollow_child.json") << R"({"extends": "hollow"})";
   ModelLibrary::setDirectory(dir.string());
   struct Case {
     const char* model;
     const char* reason;
   };
-  const Case cases[] = {
-      {"no_such_model", "cannot read"}, {"loop", "too deeply"}, {"bad", "no keys"}, {"child", "no keys"}};
+  const Case cases[] = {{"no_such_model", "cannot read"},
+                        {"loop", "too deeply"},
+                        {"bad", "no keys"},
+                        {"child", "no keys"},
+                        {"hollow", "hollow.json: cannot read the file (it is a folder"},
+                        {"hollow_child", "hollow.json: cannot read the file (it is a folder"}};
   for (const Case& c : cases) {
     Log::clear();
     EXPECT_EQ(ModelLibrary::get(c.model), nullptr) << c.model;
