@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -20,27 +21,33 @@ namespace {
 
 using nlohmann::json;
 
+// A number that stays finite as a float: 1e39 would become infinity and
+// every matrix of the model NaN, so the model would vanish while it plays.
+bool readFloat(const json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
 // Reads [x, y, z] (or a single number for all three).
 bool readVec3(const json& j, glm::vec3& out) {
-  if (j.is_number()) {
-    out = glm::vec3(j.get<float>());
+  if (float all; readFloat(j, all)) {
+    out = glm::vec3(all);
     return true;
   }
   if (!j.is_array() || j.size() != 3) return false;
-  for (int i = 0; i < 3; ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
-  }
+  for (int i = 0; i < 3; ++i)
+    if (!readFloat(j[i], out[i])) return false;
   return true;
 }
 
 bool readColor(const json& j, Color& out) {
   if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
   float c[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return false;
-    c[i] = j[i].get<float>();
-  }
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!readFloat(j[i], c[i])) return false;
   out = {c[0], c[1], c[2], c[3]};
   return true;
 }
@@ -60,12 +67,13 @@ std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where) {
   auto floats = [&](const char* key, size_t n) {
     const json& v = s[key];
     std::vector<float> out;
-    if (v.is_number() && n == 1) return std::vector<float>{v.get<float>()};
+    if (float one; n == 1 && readFloat(v, one)) return std::vector<float>{one};
     if (!v.is_array() || v.size() != n)
       throw ParseError{where + ": \"" + key + "\" needs " + std::to_string(n) + " numbers"};
     for (const json& x : v) {
-      if (!x.is_number()) throw ParseError{where + ": \"" + key + "\" needs numbers"};
-      out.push_back(x.get<float>());
+      float f;
+      if (!readFloat(x, f)) throw ParseError{where + ": \"" + key + "\" needs numbers"};
+      out.push_back(f);
     }
     return out;
   };
@@ -353,7 +361,9 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
         clip.loop = c.value("loop", true);
         for (const json& k : member(c, "keys", true, "clip " + state)) {
           PoseKey key;
-          key.time = k.value("t", 0.f);
+          key.time = 0;
+          if (k.contains("t") && !readFloat(k["t"], key.time))
+            throw ParseError{"clip " + state + ": \"t\" must be a number"};
           key.rotations.assign(model->parts.size(), glm::vec3(0));
           key.offsets.assign(model->parts.size(), glm::vec3(0));
           key.rootOffset = vec3At(k, "root", glm::vec3(0), "clip " + state);
@@ -495,7 +505,14 @@ std::shared_ptr<ModelDef> ModelLibrary::find(const std::string& name, std::strin
   std::string why;
   if (readModelJson(lib.directory, name, 0, doc, why)) {
     model = ModelDef::fromDocument(doc, why);
-    if (!model) why = name + ".json: " + why;
+    // A figure with no shape would play its part unseen: a zombie that
+    // bites while nobody can see it.
+    if (model && std::none_of(model->parts.begin(), model->parts.end(),
+                              [](const ModelPart& p) { return p.mesh != nullptr; })) {
+      why = "draws nothing (no part has a shape)";
+      model = nullptr;
+    }
+    if (!model) why = lib.directory + "/" + name + ".json: " + why;
   }
   if (!model) {
     Log::errorf("Model {} is unusable: {}", name, why);

@@ -175,6 +175,18 @@ TEST(EditedTables, AFaultyTableStopsTheGameAndLeavesTheProfileAlone) {
       {"gift as text", "levels/levels.json",
        [](const AssetCopy& a) { a.set("levels/levels.json", "/levels/4/Coins_Gift", "lots"); },
        "/levels/4/Coins_Gift", "not a whole number"},
+      {"levels as a folder", "levels/levels.json",
+       [](const AssetCopy& a) {
+         std::filesystem::remove(a.file("levels/levels.json"));
+         std::filesystem::create_directory(a.file("levels/levels.json"));
+       },
+       "cannot read the file", "it is a folder, not a file"},
+      {"economy nested too deep", "tables/economy.json",
+       [](const AssetCopy& a) {
+         std::ofstream(a.file("tables/economy.json"))
+             << R"({"format": 1, "lives": )" << std::string(30000, '[') << std::string(30000, ']') << "}";
+       },
+       "line 1, column", "is nested more than 64 levels deep"},
       {"a level short", "levels/levels.json",
        [](const AssetCopy& a) { a.edit("levels/levels.json", [](json& d) { d["levels"].erase(99); }); },
        "/levels", "has 99 levels; the level map offers 100"},

@@ -146,7 +146,12 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
       {R"({"parts": [{"name": 7}]})", "part 1: a value has the wrong type"},
       {R"({"parts": [3]})", "part 1 is not an object"},
       {R"({"parts": [{"name": "a"}], "clips": {"Walk": {"keys": [{"t": "soon"}]}}})",
-       "clip Walk: a value has the wrong type"},
+       "clip Walk: \"t\" must be a number"},
+      // Numbers that would be infinite as floats.
+      {R"({"parts": [{"name": "a", "joint": [0, 1e39, 0]}]})", "part a: \"joint\" must be"},
+      {R"({"parts": [{"name": "a", "shapes": [{"sphere": 1e39}]}]})", "part a: \"sphere\" needs"},
+      {R"({"parts": [{"name": "a", "shapes": [{"box": 1, "color": [1, -1e300, 0]}]}]})",
+       "part a: bad \"color\""},
       {R"({"parts": [{"name": "a"}], "clips": {"Walk": {"loop": "yes", "keys": [{}]}}})", "clip Walk: "},
       {R"({"parts": [{"name": "a"}], "fallback": 1})", "model: a value has the wrong type"},
       {R"({"parts": []})", "parts"},
@@ -234,7 +239,7 @@ TEST(ModelLibrary, AVariantRePlacesABasePartOfTheSameNameWhereItWas) {
   const auto dir = std::filesystem::temp_directory_path() / "gf_model_variant_test";
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "arms.json")
-      << R"({"parts": [{"name": "gun"}, {"name": "hand", "parent": "gun", "joint": [0, 0, 0.1]},
+      << R"({"parts": [{"name": "gun", "shapes": [{"box": 0.1}]}, {"name": "hand", "parent": "gun", "joint": [0, 0, 0.1]},
       {"name": "finger", "parent": "hand", "joint": [0, 0, 0.02]}]})";
   std::ofstream(dir / "rifle.json") << R"({"extends": "arms",
       "parts": [{"name": "hand", "parent": "gun", "joint": [0, 0, 0.3]}, {"name": "barrel", "parent": "gun"}]})";
@@ -257,6 +262,7 @@ TEST(ModelLibrary, BrokenModelFilesAreNullWithTheReasonLogged) {
   std::ofstream(dir / "bad.json") << R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": []}}})";
   std::ofstream(dir / "child.json") << R"({"extends": "bad"})";
   std::filesystem::create_directories(dir / "hollow.json");
+  std::ofstream(dir / "unseen.json") << R"({"parts": [{"name": "a"}, {"name": "b", "parent": "a"}]})";
   std::ofstream(dir / "hollow_child.json") << R"({"extends": "hollow"})";
   ModelLibrary::setDirectory(dir.string());
   struct Case {
@@ -268,7 +274,8 @@ TEST(ModelLibrary, BrokenModelFilesAreNullWithTheReasonLogged) {
                         {"bad", "no keys"},
                         {"child", "no keys"},
                         {"hollow", "hollow.json: cannot read the file (it is a folder"},
-                        {"hollow_child", "hollow.json: cannot read the file (it is a folder"}};
+                        {"hollow_child", "hollow.json: cannot read the file (it is a folder"},
+                        {"unseen", "unseen.json: draws nothing"}};
   for (const Case& c : cases) {
     Log::clear();
     EXPECT_EQ(ModelLibrary::get(c.model), nullptr) << c.model;
