@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -63,7 +64,9 @@ float number(const json& j, const std::string& where, const char* key, float fal
     if (required) throw ParseError(where + ": missing '" + key + "'");
     return fallback;
   }
-  if (!it->is_number()) throw ParseError(where + "." + key + ": expected a number");
+  // 1e39 would be infinite as a float and turn every time of the state NaN.
+  if (!it->is_number() || !std::isfinite(it->get<float>()))
+    throw ParseError(where + "." + key + ": expected a number");
   return it->get<float>();
 }
 

@@ -49,7 +49,9 @@ TEST_P(MalformedController, IsRefusedWithAClearError) {
 INSTANTIATE_TEST_SUITE_P(
     AnimatorControllerJson, MalformedController,
     ::testing::Values(
-        BadCase{"{\"states\": [", "not valid JSON"}, BadCase{"[]", "expected an object"},
+        BadCase{"{\"states\": [", "line 1, column 13 (byte 13): is not valid JSON"},
+        BadCase{"[]", "expected an object"},
+        BadCase{"{\"states\": [{\"name\": \"A\", \"length\": 1e39}]}", "states[0].length: expected a number"},
         BadCase{"{\"states\": []}", "has no states"},
         BadCase{"{\"states\": [{\"name\": \"A\"}]}", "states[0]: missing 'length'"},
         BadCase{"{\"states\": [{\"name\": \"A\", \"length\": \"1\"}]}",

@@ -39,6 +39,12 @@ TEST(WavFile, WritesAndLoadsAFile) {
   ASSERT_NE(back, nullptr) << error;
   EXPECT_EQ(back->name, "sweep");
   EXPECT_EQ(back->frames(), 4410);
+
+  // A folder where a sound should be is named, not thrown out of the reader.
+  const auto folder = dir / "hollow.wav";
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(loadWav(folder.string(), &error), nullptr);
+  EXPECT_NE(error.find("hollow.wav\": cannot read the file (it is a folder"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
 }
 
