@@ -18,7 +18,7 @@ namespace gf {
 // reason. Keys that start with "_" are comments.
 
 // Why a table was refused. `where` is a JSON pointer ("/lives/price",
-// "/start/2/from") or, for text that is not JSON, a line and column.
+// "/start/2/from") or, for text that is not JSON, a line, column and byte.
 struct TableProblem {
   std::string file;
   std::string where;
