@@ -538,10 +538,19 @@ bool PreferenceStore::exec(const char* sql) {
 }
 
 // SQLite's text with, where the system refused something, the system's reason
-// ("disk I/O error" alone does not tell a player the disk is full).
+// ("disk I/O error" alone does not tell a player the disk is full). SQLite
+// does not keep the reason of every failed write, but the failing call's errno
+// is still current here: nothing since the failed step touches it.
 std::string PreferenceStore::failureCause() const {
+  const int lastErrno = errno;
   std::string cause = sqlite3_errmsg(db_);
-  if (const int code = sqlite3_system_errno(db_); code != 0) {
+  int code = sqlite3_system_errno(db_);
+  const int primary = sqlite3_extended_errcode(db_) & 0xff;
+  if (code == 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+                    primary == SQLITE_READONLY)) {
+    code = lastErrno;
+  }
+  if (code != 0) {
     const std::string system = systemError(code);
     if (cause.find(system) == std::string::npos) cause += " (" + system + ")";
   }
