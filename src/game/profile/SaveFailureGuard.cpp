@@ -50,6 +50,11 @@ bool SaveFailureGuard::keepsProgress(std::string_view type, std::string_view met
                      [&](const Action& a) { return a.type == type && a.method == method; });
 }
 
+void SaveFailureGuard::forEachProgressAction(
+    const std::function<void(std::string_view, std::string_view)>& visit) {
+  for (const Action& a : kProgressActions) visit(a.type, a.method);
+}
+
 bool SaveFailureGuard::keepsProgress(const gf::PersistentCall& call) {
   const gf::Component* target = call.target.get();
   return target && keepsProgress(target->type().name, call.method);

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <functional>
 #include <string_view>
 
 namespace gf {
@@ -32,6 +33,8 @@ class SaveFailureGuard : public gf::Component {
   // Whether a button call buys, pays out or unlocks something.
   static bool keepsProgress(const gf::PersistentCall& call);
   static bool keepsProgress(std::string_view type, std::string_view method);
+  // Each (component type, operation) the guard switches off, in turn.
+  static void forEachProgressAction(const std::function<void(std::string_view, std::string_view)>& visit);
 
   static void reflect(gf::ClassBuilder<SaveFailureGuard>& c);
 
