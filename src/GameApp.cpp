@@ -322,7 +322,7 @@ int runGame(int argc, char** argv) {
   if (store->writesFailing()) {
     std::fprintf(stderr, "gravefire: %s\n",
                  saved ? "the progress that could not be saved earlier was saved at exit"
-                       : "progress of this run was not saved");
+                       : "the changes made since then were not saved");
     return code == 0 ? 1 : code;
   }
   return code;
