@@ -285,6 +285,12 @@ int runGame(int argc, char** argv) {
     std::fprintf(stderr, "gravefire: %s\n", error.c_str());
     return 1;
   }
+  // The player hears of a store that stopped keeping progress the moment it
+  // happens, not at exit; the game shows it too and stops selling what it
+  // could not keep.
+  store->setWriteFailureHandler([](const std::string& cause) {
+    std::fprintf(stderr, "gravefire: your progress can no longer be saved: %s\n", cause.c_str());
+  });
   setCurrentPrefs(store.get());
   if (opt.seed >= 0) Random::seed(static_cast<uint64_t>(opt.seed));
 
@@ -311,8 +317,14 @@ int runGame(int argc, char** argv) {
       code = runLoop(world, opt, services);
     }
   }
-  store->save();
+  const bool saved = store->save();
   setCurrentPrefs(nullptr);
+  if (store->writesFailing()) {
+    std::fprintf(stderr, "gravefire: %s\n",
+                 saved ? "the progress that could not be saved earlier was saved at exit"
+                       : "the changes made since then were not saved");
+    return code == 0 ? 1 : code;
+  }
   return code;
 }
 

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/SaveFailureNotice.h"
 #include "content/home/HomeScene.h"
 #include "content/hunt/HuntScene.h"
 #include "content/play/PlayScene.h"
@@ -22,11 +23,22 @@ void prepareGame() {
   game::linkWeaponsToHud();
 }
 
+namespace {
+// Every scene of the game tells the player at once when the profile stops
+// being saved.
+SceneBuilder withSaveFailureNotice(void (*build)(World&)) {
+  return [build](World& world) {
+    build(world);
+    addSaveFailureNotice(world);
+  };
+}
+}  // namespace
+
 void registerGameScenes(World& world) {
   prepareGame();
-  world.registerScene("Home", 0, buildHomeScene);
-  world.registerScene("Play", 1, buildPlayScene);
-  world.registerScene("Hunt", 2, buildHuntScene);
+  world.registerScene("Home", 0, withSaveFailureNotice(buildHomeScene));
+  world.registerScene("Play", 1, withSaveFailureNotice(buildPlayScene));
+  world.registerScene("Hunt", 2, withSaveFailureNotice(buildHuntScene));
   registerSandboxScene(world);
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -74,35 +76,108 @@ bool singleInt(sqlite3* db, const char* sql, int& out) {
   return true;
 }
 
+// SQLite keeps these beside a database while it is in use or was cut short.
+const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+  return fs::path(file.string() + std::string(suffix));
+}
+
+bool entryExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+std::string systemError(int code) {
+  return std::error_code(code, std::generic_category()).message();
+}
+
+// Makes what was written to `p` durable: its bytes, or a folder's entries.
+bool syncPath(const fs::path& p, int flags) {
+  const int fd = ::open(p.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Encodes a path for an SQLite "file:" name, where '?', '#' and '%' mean
+// something.
+std::string uriPath(const fs::path& file) {
+  std::string out = "file:";
+  for (unsigned char c : file.string()) {
+    if (c == '?' || c == '#' || c == '%' || c < 0x20) {
+      out += fmt::format("%{:02X}", c);
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-// Reads an existing store through a read-only connection, so that nothing of
-// a file we end up refusing is ever changed: no journal mode switch, no
-// rollback, no checkpoint. Fills `staging` or returns an error text.
-std::string PreferenceStore::loadFile(const fs::path& file, Map& staging) {
-  Connection c;
+// Reads an existing store without changing anything of it or its folder: no
+// journal mode switch, no rollback, no checkpoint, and no -wal or -shm file
+// left behind by the reading (a folder we refuse stays as it was). Fills
+// `staging`, or sets `empty` for a database that holds nothing at all (what a
+// run killed while an earlier build created the store leaves), or returns an
+// error text.
+std::string PreferenceStore::loadFile(const fs::path& file, Map& staging, bool& empty) {
+  empty = false;
   const std::string name = file.string();
   auto fail = [&](std::string_view why) {
     return fmt::format("cannot read preference store {}: {}", name, why);
   };
-  if (sqlite3_open_v2(name.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    return fail(c.db ? sqlite3_errmsg(c.db) : "out of memory");
+  // Without a write-ahead journal the main file is the whole store, and an
+  // immutable reading creates nothing beside it. With one, committed changes
+  // may live only there, so it must be read; SQLite then needs an index file,
+  // which goes again if it was not there before.
+  const fs::path shm = withSuffix(file, "-shm");
+  const bool hasJournal = entryExists(withSuffix(file, "-wal"));
+  const bool hadIndex = entryExists(shm);
+  std::string result;
+  {
+    Connection c;
+    const std::string uri = uriPath(file) + (hasJournal ? "?mode=ro" : "?immutable=1");
+    if (sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      result = fail(c.db ? sqlite3_errmsg(c.db) : "out of memory");
+    } else {
+      sqlite3_busy_timeout(c.db, 2000);
+      result = readRows(c.db, staging, empty, fail);
+    }
   }
-  sqlite3_busy_timeout(c.db, 2000);
+  if (!result.empty() && hasJournal && !hadIndex) {
+    std::error_code ec;
+    fs::remove(shm, ec);
+  }
+  return result;
+}
+
+std::string PreferenceStore::readRows(sqlite3* db, Map& staging, bool& empty, const FailText& fail) {
   int appId = 0;
-  if (!singleInt(c.db, "PRAGMA application_id", appId)) return fail(sqlite3_errmsg(c.db));
+  if (!singleInt(db, "PRAGMA application_id", appId)) return fail(sqlite3_errmsg(db));
+  if (appId == 0) {
+    // No mark, no layout and no table: nothing of the player's was ever in it.
+    int layout = -1, objects = -1;
+    if (singleInt(db, "PRAGMA user_version", layout) &&
+        singleInt(db, "SELECT count(*) FROM sqlite_schema", objects) && layout == 0 && objects == 0) {
+      empty = true;
+      return {};
+    }
+  }
   if (appId != kApplicationId) return fail("it is not a Gravefire preference file");
   int layout = 0;
-  if (!singleInt(c.db, "PRAGMA user_version", layout)) return fail(sqlite3_errmsg(c.db));
+  if (!singleInt(db, "PRAGMA user_version", layout)) return fail(sqlite3_errmsg(db));
   if (layout != kLayoutVersion) {
     return fail(
         fmt::format("unknown layout version {} (this build reads version {})", layout, kLayoutVersion));
   }
   {
     Statement check;
-    if (sqlite3_prepare_v2(c.db, "PRAGMA quick_check", -1, &check.stmt, nullptr) != SQLITE_OK ||
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check.stmt, nullptr) != SQLITE_OK ||
         sqlite3_step(check.stmt) != SQLITE_ROW) {
-      return fail(sqlite3_errmsg(c.db));
+      return fail(sqlite3_errmsg(db));
     }
     auto verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
     if (!verdict || std::string_view(verdict) != "ok") {
@@ -112,8 +187,8 @@ std::string PreferenceStore::loadFile(const fs::path& file, Map& staging) {
     }
   }
   Statement rows;
-  if (sqlite3_prepare_v2(c.db, "SELECT key, kind, value FROM prefs", -1, &rows.stmt, nullptr) != SQLITE_OK) {
-    return fail(sqlite3_errmsg(c.db));
+  if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &rows.stmt, nullptr) != SQLITE_OK) {
+    return fail(sqlite3_errmsg(db));
   }
   int rc;
   while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
@@ -139,7 +214,85 @@ std::string PreferenceStore::loadFile(const fs::path& file, Map& staging) {
     }
     return fail(fmt::format("the value of key \"{}\" is unreadable", key));
   }
-  if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(c.db));
+  if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db));
+  return {};
+}
+
+namespace {
+
+// Takes the profile's lock: an exclusive lock on its folder, which the system
+// drops with the process however it ends, and which adds no file to it.
+// Returns the folder's descriptor, or -1 with `error` set.
+int lockProfile(const fs::path& dir, std::string& error) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = fmt::format("cannot open profile {}: {}", dir.string(), systemError(errno));
+    return -1;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int code = errno;
+    ::close(fd);
+    error = code == EWOULDBLOCK
+                ? fmt::format("the profile {} is in use by another running Gravefire", dir.string())
+                : fmt::format("cannot lock profile {}: {}", dir.string(), systemError(code));
+    return -1;
+  }
+  return fd;
+}
+
+// Removes what an interrupted run left beside a store that held nothing, so
+// that SQLite never replays an old journal onto the new store.
+bool removeCompanions(const fs::path& file, std::string& error) {
+  for (const char* suffix : kCompanionSuffixes) {
+    std::error_code ec;
+    fs::remove(withSuffix(file, suffix), ec);
+    if (ec) {
+      error = fmt::format("cannot remove {}: {}", withSuffix(file, suffix).string(), ec.message());
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// Builds a complete empty store at `file` without `file` ever being an
+// incomplete database: under a temporary name beside it, synced, then renamed
+// into place. Returns an error text, or an empty one.
+std::string PreferenceStore::createFile(const fs::path& file) {
+  const fs::path building = withSuffix(file, ".creating");
+  auto fail = [&](std::string_view why) {
+    std::error_code ec;
+    fs::remove(building, ec);
+    std::string ignored;  // the error being reported matters more
+    removeCompanions(building, ignored);
+    return fmt::format("cannot create preference store {}: {}", file.string(), why);
+  };
+  // A run killed while building leaves the temporary files; none is ever the
+  // player's, and the profile lock keeps other runs from building meanwhile.
+  std::string why;
+  std::error_code ec;
+  fs::remove(building, ec);
+  if (ec) return fail(ec.message());
+  if (!removeCompanions(building, why)) return fail(why);
+  {
+    Connection c;
+    if (sqlite3_open_v2(building.c_str(), &c.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+      return fail(c.db ? sqlite3_errmsg(c.db) : "out of memory");
+    }
+    sqlite3_extended_result_codes(c.db, 1);
+    if (sqlite3_exec(c.db, kCreateSql, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(c.db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return fail(sqlite3_errmsg(c.db));
+    }
+  }
+  // Closing the only connection folded the journal into the file.
+  if (entryExists(withSuffix(building, "-wal"))) return fail("the new store's journal was not folded in");
+  if (!syncPath(building, O_RDONLY)) return fail(systemError(errno));
+  if (!removeCompanions(file, why)) return fail(why);
+  if (::rename(building.c_str(), file.c_str()) != 0) return fail(systemError(errno));
+  syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path(), O_RDONLY | O_DIRECTORY);
   return {};
 }
 
@@ -151,40 +304,60 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir, std:
     error = fmt::format("cannot create preference directory {}: {}", dir.string(), ec.message());
     return nullptr;
   }
-  const fs::path file = dir / kFileName;
-  const bool exists = fs::exists(file, ec);
-  if (ec) {
-    error = fmt::format("cannot read preference store {}: {}", file.string(), ec.message());
+  const int lockFd = lockProfile(dir, error);
+  if (lockFd < 0) return nullptr;
+  auto refuse = [&](std::string text) {
+    error = std::move(text);
+    ::close(lockFd);
     return nullptr;
+  };
+
+  fs::path file = dir / kFileName;
+  auto cannotRead = [&](std::string_view why) {
+    return refuse(fmt::format("cannot read preference store {}: {}", file.string(), why));
+  };
+  const fs::file_status entry = fs::symlink_status(file, ec);
+  if (ec && entry.type() != fs::file_type::not_found) return cannotRead(ec.message());
+  if (fs::is_symlink(entry)) {
+    // A link that leads nowhere would have the new store made at its target,
+    // wherever that is: refuse it rather than guess.
+    const fs::path target = fs::read_symlink(file, ec);
+    const fs::file_status pointed = fs::status(file, ec);
+    if (fs::is_regular_file(pointed)) {
+      file = fs::canonical(file, ec);
+      if (ec) return cannotRead(ec.message());
+    } else if (pointed.type() == fs::file_type::not_found) {
+      return cannotRead(fmt::format("it is a symbolic link to {}, which does not exist", target.string()));
+    } else {
+      return cannotRead(fmt::format("it is a symbolic link to {}, which is not a file", target.string()));
+    }
+  } else if (entry.type() != fs::file_type::not_found && !fs::is_regular_file(entry)) {
+    return cannotRead("it is not a regular file");
   }
-  // A zero-length file is what a run killed right after creating the store
-  // leaves behind; SQLite reads it as an empty database, and so do we.
-  const bool fresh = !exists || fs::file_size(file, ec) == 0;
-  if (ec) {
-    error = fmt::format("cannot read preference store {}: {}", file.string(), ec.message());
-    return nullptr;
-  }
+  const bool exists = entry.type() != fs::file_type::not_found;
 
   // SQLite would only say "unable to open database file"; the system's own
   // reason is clearer.
-  if (exists && ::access(file.c_str(), R_OK | W_OK) != 0) {
-    error = fmt::format("cannot read preference store {}: {}", file.string(), std::strerror(errno));
-    return nullptr;
-  }
+  if (exists && ::access(file.c_str(), R_OK | W_OK) != 0) return cannotRead(systemError(errno));
   Map values;
-  if (!fresh) {
-    error = loadFile(file, values);
-    if (!error.empty()) return nullptr;
+  bool empty = !exists;
+  if (exists) {
+    // A zero-length file reads as a database that holds nothing.
+    std::string fault = loadFile(file, values, empty);
+    if (!fault.empty()) return refuse(std::move(fault));
+  }
+  if (empty) {
+    std::string fault = createFile(file);
+    if (!fault.empty()) return refuse(std::move(fault));
   }
 
   sqlite3* db = nullptr;
   auto failWith = [&](std::string_view why) {
-    error = fmt::format("cannot open preference store {}: {}", file.string(), why);
     sqlite3_close_v2(db);
-    return nullptr;
+    return refuse(fmt::format("cannot open preference store {}: {}", file.string(), why));
   };
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  // The file exists by now; never let SQLite make another in its place.
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
     return failWith(db ? sqlite3_errmsg(db) : "out of memory");
   }
   if (sqlite3_db_readonly(db, "main") == 1) return failWith("the file is read-only");
@@ -205,11 +378,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir, std:
   if (sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
     return failWith(sqlite3_errmsg(db));
   }
-  if (fresh && sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return failWith(sqlite3_errmsg(db));
-  }
 
-  std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file, std::move(values)));
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file, std::move(values), lockFd));
   if (sqlite3_prepare_v3(db, kUpsertSql, -1, SQLITE_PREPARE_PERSISTENT, &store->upsert_, nullptr) !=
           SQLITE_OK ||
       sqlite3_prepare_v3(db, kEraseSql, -1, SQLITE_PREPARE_PERSISTENT, &store->erase_, nullptr) !=
@@ -221,17 +391,18 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const fs::path& dir, std:
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::openInMemory() {
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, {}, {}));
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, {}, {}, -1));
 }
 
-PreferenceStore::PreferenceStore(sqlite3* db, fs::path file, Map values)
-    : db_(db), file_(std::move(file)), values_(std::move(values)) {}
+PreferenceStore::PreferenceStore(sqlite3* db, fs::path file, Map values, int lockFd)
+    : db_(db), file_(std::move(file)), values_(std::move(values)), lockFd_(lockFd) {}
 
 PreferenceStore::~PreferenceStore() {
   if (!unsaved_.empty() || unsavedDeleteAll_) save();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(erase_);
   sqlite3_close_v2(db_);
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
@@ -312,15 +483,17 @@ bool PreferenceStore::save() {
     }
     if (ok) ok = exec("COMMIT");
     if (!ok) {
-      exec("ROLLBACK");
+      // The failing step's reason, before ROLLBACK replaces it with its own.
       reportFailure("could not save earlier changes");
+      if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
       return false;
     }
     unsaved_.clear();
     unsavedDeleteAll_ = false;
   }
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK) {
-    reportFailure("could not flush to disk");
+    // Every change is still safe in the journal; only the folding-in failed.
+    Log::errorf("Preference store {}: could not flush to disk: {}", file_.string(), failureCause());
     return false;
   }
   return true;
@@ -364,12 +537,42 @@ bool PreferenceStore::exec(const char* sql) {
   return !db_ || sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void PreferenceStore::reportFailure(std::string_view what) const {
-  Log::errorf("Preference store {}: {}: {}", file_.string(), what, sqlite3_errmsg(db_));
+// SQLite's text with, where the system refused something, the system's reason
+// ("disk I/O error" alone does not tell a player the disk is full). SQLite
+// does not keep the reason of every failed write, but the failing call's errno
+// is still current here: nothing since the failed step touches it.
+std::string PreferenceStore::failureCause() const {
+  const int lastErrno = errno;
+  std::string cause = sqlite3_errmsg(db_);
+  int code = sqlite3_system_errno(db_);
+  const int primary = sqlite3_extended_errcode(db_) & 0xff;
+  if (code == 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+                    primary == SQLITE_READONLY)) {
+    code = lastErrno;
+  }
+  if (code != 0) {
+    const std::string system = systemError(code);
+    if (cause.find(system) == std::string::npos) cause += " (" + system + ")";
+  }
+  return cause;
 }
 
-void PreferenceStore::reportFailure(std::string_view what, std::string_view key) const {
-  Log::errorf("Preference store {}: {} \"{}\": {}", file_.string(), what, key, sqlite3_errmsg(db_));
+void PreferenceStore::noteFailure(const std::string& cause) {
+  if (!writeFault_.empty()) return;
+  writeFault_ = cause;
+  if (onWriteFailure_) onWriteFailure_(cause);
+}
+
+void PreferenceStore::reportFailure(std::string_view what) {
+  const std::string cause = failureCause();
+  Log::errorf("Preference store {}: {}: {}", file_.string(), what, cause);
+  noteFailure(cause);
+}
+
+void PreferenceStore::reportFailure(std::string_view what, std::string_view key) {
+  const std::string cause = failureCause();
+  Log::errorf("Preference store {}: {} \"{}\": {}", file_.string(), what, key, cause);
+  noteFailure(cause);
 }
 
 bool PreferenceStore::parseFlag(std::string_view text, bool& out) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,8 +38,12 @@ class PreferenceStore {
 
   // Opens (creating when missing) the store of the profile directory `dir`.
   // A file that cannot be read as a store (corrupt, not a database, another
-  // layout, no permission) yields null and a message naming the file in
-  // `error`; that file is left exactly as it was.
+  // layout, no permission, a link to nothing) yields null and a message naming
+  // the file in `error`; that file and its folder are left exactly as they
+  // were. The store holds a lock on the profile while it is open: a second
+  // opening of the same profile, by this process or another, is refused.
+  // A new store is built under a temporary name and renamed into place, so a
+  // run killed at any moment leaves either no store or a complete empty one.
   static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dir, std::string& error);
   // A store that lives only as long as the object (tests, throwaway runs).
   static std::unique_ptr<PreferenceStore> openInMemory();
@@ -67,6 +72,17 @@ class PreferenceStore {
   // Returns false, after logging why, when that fails.
   bool save();
 
+  // True once a change could not reach the file (disk full, a journal that
+  // cannot be written): from then on the player's progress is not being kept.
+  bool writesFailing() const { return !writeFault_.empty(); }
+  // Why the first failing change could not be written (the system's reason
+  // where there is one), or an empty text while every write succeeds.
+  const std::string& writeFault() const { return writeFault_; }
+  // Called once, at the first change that cannot be written, with its cause.
+  void setWriteFailureHandler(std::function<void(const std::string& cause)> handler) {
+    onWriteFailure_ = std::move(handler);
+  }
+
   // The database file, or an empty path for an in-memory store.
   const std::filesystem::path& file() const { return file_; }
 
@@ -84,14 +100,19 @@ class PreferenceStore {
   };
   using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
-  PreferenceStore(sqlite3* db, std::filesystem::path file, Map values);
-  static std::string loadFile(const std::filesystem::path& file, Map& values);
+  PreferenceStore(sqlite3* db, std::filesystem::path file, Map values, int lockFd);
+  using FailText = std::function<std::string(std::string_view why)>;
+  static std::string loadFile(const std::filesystem::path& file, Map& values, bool& empty);
+  static std::string readRows(sqlite3* db, Map& values, bool& empty, const FailText& fail);
+  static std::string createFile(const std::filesystem::path& file);
   void put(std::string_view key, Value value);
   bool writeRow(std::string_view key, const Value& value);
   bool eraseRow(std::string_view key);
   bool exec(const char* sql);
-  void reportFailure(std::string_view what) const;
-  void reportFailure(std::string_view what, std::string_view key) const;
+  std::string failureCause() const;
+  void noteFailure(const std::string& cause);
+  void reportFailure(std::string_view what);
+  void reportFailure(std::string_view what, std::string_view key);
   template <class T>
   const T* find(std::string_view key) const;
 
@@ -103,6 +124,10 @@ class PreferenceStore {
   // Keys whose last change did not reach the file; save() retries them.
   std::set<std::string, std::less<>> unsaved_;
   bool unsavedDeleteAll_ = false;
+  // The profile folder, held under an exclusive lock while the store is open.
+  int lockFd_ = -1;
+  std::string writeFault_;
+  std::function<void(const std::string&)> onWriteFailure_;
 };
 
 // The store the running application uses. The application sets it at start;
