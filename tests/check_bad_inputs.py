@@ -8,6 +8,11 @@ code, the message the player sees (standard output and error together), and
 that every file of the row's sandbox is left exactly as it was (bytes, kind,
 mode and link target), apart from what the row says the run creates.
 
+A new case is one more row of ROWS: `script_row` for a script line,
+`broken_asset_row` for a damaged data file, or a Row with its own setup
+(Sandbox.played_profile() gives a profile holding the player's coins,
+Sandbox.assets() a private copy of the data to break).
+
 Usage: check_bad_inputs.py GRAVEFIRE ASSET_DIR [ROW_NAME...]
 """
 
@@ -112,6 +117,24 @@ def link_at_temporary(box: Sandbox) -> Path:
     return box.root / "shots/shot.png"
 
 
+def broken_asset_row(name: str, relative: str, damage: Callable[[Path], None], says: list, code: int = 1) -> Row:
+    """A designer's data file of a private copy of the assets, damaged by
+    `damage`: the game refuses to start, names the file, and the played
+    profile beside it is left as it was."""
+
+    def setup(box: Sandbox) -> list:
+        assets = box.assets()
+        damage(assets / relative)
+        return headless(box, "--assets", str(assets), "--frames", "1")
+
+    return Row(name, setup, code, says)
+
+
+def cut_in_half(path: Path) -> None:
+    text = path.read_text()
+    path.write_text(text[: len(text) // 2])
+
+
 def script_dir(box: Sandbox) -> list:
     (box.root / "scripts.scn").mkdir()
     return headless(box, "--script", str(box.root / "scripts.scn"))
@@ -123,6 +146,9 @@ def long_run(box: Sandbox) -> list:
 
 
 ROWS = [
+    # The designer's data: a broken file stops the game before the profile opens.
+    broken_asset_row("table cut short", "tables/economy.json", cut_in_half,
+                     ["tables/economy.json: line ", "the file ends too soon"]),
     # The script runner: every refusal is a failed line, and nothing crashes.
     Row("script is a directory", script_dir, 2, ["cannot read script", "it is a directory"]),
     Row("script is missing", lambda box: headless(box, "--script", str(box.root / "nowhere.scn")), 2,
