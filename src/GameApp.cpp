@@ -20,6 +20,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/script/ScriptRunner.h"
+#include "platform/script/StopSignals.h"
 #include "platform/ui/UiService.h"
 
 #include "content/DesignerData.h"
@@ -142,7 +143,10 @@ ScriptHooks scriptHooks(World& world, const Services& s) {
 }
 
 int runScript(World& world, const Options& opt, const Services& services) {
+  // A stopped run ends after the line in progress, reports, and still saves.
+  StopSignals stop;
   ScriptHooks hooks = scriptHooks(world, services);
+  hooks.stopSignal = [] { return StopSignals::caught(); };
   ScriptRunner runner(world, std::move(hooks), std::cout);
   int failures;
   if (opt.script == "-") {
@@ -155,7 +159,26 @@ int runScript(World& world, const Options& opt, const Services& services) {
     }
     failures = runner.run(in);
   }
+  if (runner.stoppedBy() != 0) return 128 + runner.stoppedBy();
   return failures == 0 ? 0 : 1;
+}
+
+// A script that cannot be read is refused before the profile is opened. Pipes
+// and devices are allowed (a shell's process substitution is one).
+bool checkScriptPath(const std::string& script) {
+  if (script.empty() || script == "-") return true;
+  std::error_code ec;
+  const auto status = std::filesystem::status(script, ec);
+  const char* why = nullptr;
+  if (ec || !std::filesystem::exists(status))
+    why = "no such file";
+  else if (std::filesystem::is_directory(status))
+    why = "it is a directory";
+  else if (std::filesystem::is_regular_file(status) && !std::ifstream(script))
+    why = "it cannot be opened";
+  if (!why) return true;
+  std::fprintf(stderr, "gravefire: cannot read script '%s': %s\n", script.c_str(), why);
+  return false;
 }
 
 // Windowed, frames take the time they really took (a stalled frame simulates
@@ -270,6 +293,7 @@ int runGame(int argc, char** argv) {
     return std::cout.flush() ? 0 : 1;
   }
 
+  if (!checkScriptPath(opt.script)) return 2;
   if (!opt.assets.empty()) setAssetRoot(opt.assets);
   // A designer's faulty table stops the game before the profile is opened,
   // so nothing of the player's is touched.

@@ -12,6 +12,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 
+#include <limits>
 #include <string>
 
 namespace gf::game {
@@ -132,7 +133,8 @@ void Level_Controller::Try_again_Btn() {
 void Level_Controller::Next_level_btn() {
   returnHome();
   if (DDOL* ctx = runContext("Level_Controller")) {
-    ctx->Selected_Level += 1;
+    // A level number at the top of its range stays there instead of wrapping.
+    if (ctx->Selected_Level < std::numeric_limits<int>::max()) ctx->Selected_Level += 1;
     ctx->is_Return_For_Play_Next_Level = true;
   }
 }

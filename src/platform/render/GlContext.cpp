@@ -6,7 +6,41 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
+#endif
+
 namespace gf {
+namespace {
+
+// Under the leak checker only: the GL driver (and the compiler it loads)
+// keeps some allocations of its own until it is unloaded at exit, after
+// which the checker cannot name the code they came from. Kept mapped, the
+// driver's frames carry its library's name, which the sanitizer build's
+// suppression file matches; a leak of the game's own still fails the run.
+void keepGlDriverMapped() {
+#if defined(__SANITIZE_ADDRESS__)
+  std::vector<std::string> driverLibraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("/dri/") != std::string::npos || name.find("libgallium") != std::string::npos ||
+            name.find("libLLVM") != std::string::npos)
+          static_cast<std::vector<std::string>*>(found)->push_back(name);
+        return 0;
+      },
+      &driverLibraries);
+  // Opened once more with no close and never deleted; nothing else changes.
+  for (const std::string& name : driverLibraries)
+    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+}  // namespace
 
 GlContext::~GlContext() {
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -57,6 +91,7 @@ bool GlContext::create(const RendererOptions& options, std::string& error) {
     return false;
   }
   context_ = c;
+  keepGlDriverMapped();
   if (epoxy_gl_version() < 33) {
     error = "OpenGL 3.3 is needed, this driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
             std::to_string(epoxy_gl_version() % 10);

@@ -6,8 +6,12 @@
 namespace gf {
 namespace {
 
-GameObject* asObject(Object* o) { return dynamic_cast<GameObject*>(o); }
-Component* asComponent(Object* o) { return dynamic_cast<Component*>(o); }
+GameObject* asObject(Object* o) {
+  return dynamic_cast<GameObject*>(o);
+}
+Component* asComponent(Object* o) {
+  return dynamic_cast<Component*>(o);
+}
 
 // "name[2][0]" -> "name", {2, 0}
 bool splitIndices(const std::string& seg, std::string& name, std::vector<long>& idx) {
@@ -63,24 +67,36 @@ std::optional<float> component(const Value& v, const std::string& name) {
   return std::nullopt;
 }
 
+// The component of a type on the object (or on the object of a component).
+Component* componentOf(Object* base, const std::string& typeName, std::string& error) {
+  const TypeInfo* t = TypeRegistry::find(typeName);
+  if (!t) {
+    error = "unknown component type '" + typeName + "'";
+    return nullptr;
+  }
+  GameObject* g = asObject(detail::asGameObject(base));
+  Component* c = g ? g->getComponent(*t) : nullptr;
+  if (!c) error = "no " + typeName + " on " + (g ? g->path() : std::string("none"));
+  return c;
+}
+
 }  // namespace
 
 Object* Inspector::resolveTarget(const std::string& targetIn, std::string& error) const {
-  // TARGET>Type chains from the right-most '>'.
-  const size_t gt = targetIn.rfind('>');
-  if (gt != std::string::npos) {
-    Object* base = resolveTarget(targetIn.substr(0, gt), error);
-    if (!base) return nullptr;
-    const std::string typeName = targetIn.substr(gt + 1);
-    const TypeInfo* t = TypeRegistry::find(typeName);
-    if (!t) {
-      error = "unknown component type '" + typeName + "'";
-      return nullptr;
+  // TARGET>Type>Type... picks components left to right. Walked in a loop, so
+  // a script line of any length cannot exhaust the stack.
+  const size_t firstGt = targetIn.find('>');
+  if (firstGt != std::string::npos) {
+    Object* current = resolveTarget(targetIn.substr(0, firstGt), error);
+    size_t from = firstGt + 1;
+    while (current) {
+      const size_t next = targetIn.find('>', from);
+      const std::string typeName = targetIn.substr(from, next == std::string::npos ? next : next - from);
+      current = componentOf(current, typeName, error);
+      if (next == std::string::npos) break;
+      from = next + 1;
     }
-    GameObject* g = asObject(detail::asGameObject(base));
-    Component* c = g ? g->getComponent(*t) : nullptr;
-    if (!c) error = "no " + typeName + " on " + (g ? g->path() : std::string("none"));
-    return c;
+    return current;
   }
   const std::string& target = targetIn;
   if (!target.empty() && target[0] == '@') {
@@ -184,15 +200,24 @@ bool Inspector::step(Cursor& c, const std::string& name, std::string& error) con
     return false;
   }
   if (GameObject* g = asObject(c.object)) {
-    if (name == "name") c.value = Value{g->name};
-    else if (name == "tag") c.value = Value{g->tag};
-    else if (name == "active" || name == "activeSelf") c.value = Value{g->activeSelf()};
-    else if (name == "activeInHierarchy") c.value = Value{g->activeInHierarchy()};
-    else if (name == "position") c.value = Value{g->transform().position()};
-    else if (name == "scale" || name == "localScale") c.value = Value{g->transform().localScale};
-    else if (name == "rotation") c.value = Value{g->transform().eulerAngles()};
-    else if (name == "transform") c.object = &g->transform();
-    else if (name == "parent") c.value = Value{RefValue{g->parent() ? g->parent()->handle() : Handle{}}};
+    if (name == "name")
+      c.value = Value{g->name};
+    else if (name == "tag")
+      c.value = Value{g->tag};
+    else if (name == "active" || name == "activeSelf")
+      c.value = Value{g->activeSelf()};
+    else if (name == "activeInHierarchy")
+      c.value = Value{g->activeInHierarchy()};
+    else if (name == "position")
+      c.value = Value{g->transform().position()};
+    else if (name == "scale" || name == "localScale")
+      c.value = Value{g->transform().localScale};
+    else if (name == "rotation")
+      c.value = Value{g->transform().eulerAngles()};
+    else if (name == "transform")
+      c.object = &g->transform();
+    else if (name == "parent")
+      c.value = Value{RefValue{g->parent() ? g->parent()->handle() : Handle{}}};
     else if (const TypeInfo* t = TypeRegistry::find(name)) {
       Component* comp = g->getComponent(*t);
       if (!comp) {
@@ -252,8 +277,8 @@ bool Inspector::index(Cursor& c, long i, std::string& error) const {
   return true;
 }
 
-bool Inspector::walk(Object* root, const std::string& path, Cursor& out, std::string& last, bool stopBeforeLast,
-                     std::string& error) const {
+bool Inspector::walk(Object* root, const std::string& path, Cursor& out, std::string& last,
+                     bool stopBeforeLast, std::string& error) const {
   out = Cursor::at(root);
   auto segs = splitPath(path);
   for (size_t s = 0; s < segs.size(); ++s) {
@@ -386,9 +411,12 @@ bool Inspector::set(Object* root, const std::string& path, const Value& valueIn,
       if (auto alt = reinterpret(value)) v = *alt;
       auto* p = std::get_if<glm::vec3>(&v);
       if (!p) return error = last + " takes three numbers", false;
-      if (last == "position") g->transform().setPosition(*p);
-      else if (last == "scale") g->transform().localScale = *p;
-      else g->transform().setEulerAngles(*p);
+      if (last == "position")
+        g->transform().setPosition(*p);
+      else if (last == "scale")
+        g->transform().localScale = *p;
+      else
+        g->transform().setEulerAngles(*p);
       return true;
     }
     error = "no settable field '" + last + "' on object " + g->path();
@@ -411,7 +439,8 @@ bool Inspector::set(Object* root, const std::string& path, const Value& valueIn,
 bool Inspector::call(Object* target, const std::string& op, const std::vector<Value>& args, Value& result,
                      std::string& error) const {
   std::vector<Component*> candidates;
-  if (Component* c = asComponent(target)) candidates.push_back(c);
+  if (Component* c = asComponent(target))
+    candidates.push_back(c);
   else if (GameObject* g = asObject(target))
     for (auto& c : g->components()) candidates.push_back(c.get());
   for (Component* c : candidates) {

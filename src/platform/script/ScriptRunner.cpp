@@ -109,12 +109,57 @@ int ScriptRunner::runText(const std::string& text) {
   return run(in);
 }
 
+namespace {
+// One line of at most `limit` characters; the rest of a longer line is
+// skipped (so it costs no memory) and `tooLong` is set. False at the end.
+bool readLine(std::istream& in, std::string& text, size_t limit, bool& tooLong) {
+  text.clear();
+  tooLong = false;
+  std::streambuf* buf = in.rdbuf();
+  if (!buf) return false;
+  bool any = false;
+  for (;;) {
+    const auto c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return any;
+    }
+    any = true;
+    if (c == '\n') return true;
+    if (text.size() < limit)
+      text += static_cast<char>(c);
+    else
+      tooLong = true;
+  }
+}
+}  // namespace
+
 int ScriptRunner::run(std::istream& script) {
   std::string text;
   int number = 0;
-  while (std::getline(script, text)) line(++number, text);
+  bool tooLong = false;
+  while (readLine(script, text, kMaxLineLength, tooLong)) {
+    ++number;
+    if (stopping(number)) break;
+    if (tooLong) {
+      fail(number, "the line is longer than " + std::to_string(kMaxLineLength) + " characters");
+      continue;
+    }
+    line(number, text);
+  }
+  // A signal that arrives during the last line still ends the run as stopped.
+  if (!stoppedBy_ && hooks_.stopSignal && hooks_.stopSignal() != 0) stopping(number);
   out_ << passed_ << " passed, " << failed_ << " failed" << std::endl;
   return failed_;
+}
+
+bool ScriptRunner::stopping(int number) {
+  if (stoppedBy_ != 0) return true;
+  const int signal = hooks_.stopSignal ? hooks_.stopSignal() : 0;
+  if (signal == 0) return false;
+  stoppedBy_ = signal;
+  fail(number, "stopped by signal " + std::to_string(signal) + "; the rest of the script was not run");
+  return true;
 }
 
 void ScriptRunner::fail(int number, const std::string& message) {
@@ -128,37 +173,60 @@ void ScriptRunner::pass(int number, const std::string& message) {
 }
 
 void ScriptRunner::stepFrames(long n) {
-  for (long i = 0; i < n && !world_.quitRequested(); ++i) world_.step(frameTime_);
+  for (long i = 0; i < n && !world_.quitRequested(); ++i) {
+    if (hooks_.stopSignal && hooks_.stopSignal() != 0) return;
+    world_.step(frameTime_);
+  }
 }
 
-// Replaces each {QUERY} with the query's current value as it would print.
-std::string ScriptRunner::expand(const std::string& text, std::string& error) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] != '{') {
-      out += text[i++];
-      continue;
-    }
-    int depth = 1;
-    size_t j = i + 1;
-    while (j < text.size() && depth > 0) {
-      if (text[j] == '{') ++depth;
-      if (text[j] == '}') --depth;
-      ++j;
-    }
-    if (depth != 0) {
-      error = "unbalanced '{'";
-      return {};
-    }
-    std::string inner = expand(text.substr(i + 1, j - i - 2), error);
-    if (!error.empty()) return {};
-    auto r = query(splitWords(inner), error);
-    if (!r) return {};
-    out += r->absent ? "<absent>" : formatValue(r->value);
-    i = j;
+// Seconds of game time as a count of frames; nothing (with the reason) for a
+// duration that is not a finite number of seconds from 0 to kMaxFrames frames.
+std::optional<long> ScriptRunner::framesFor(float seconds, std::string& why) const {
+  if (!std::isfinite(seconds) || seconds < 0) {
+    why = "a duration is a finite number of seconds, 0 or more";
+    return std::nullopt;
   }
-  return out;
+  const double frames = std::round(static_cast<double>(seconds) / frameTime_);
+  if (frames > static_cast<double>(kMaxFrames)) {
+    why = "a duration is at most " + std::to_string(kMaxFrames) + " frames";
+    return std::nullopt;
+  }
+  return static_cast<long>(frames);
+}
+
+// Replaces each {QUERY} with the query's current value as it would print;
+// an inner query is answered first and its value becomes part of the outer
+// one. Kept on an explicit stack: a script is a bug report from anyone, and
+// no nesting of braces may exhaust the call stack.
+std::string ScriptRunner::expand(const std::string& text, std::string& error) {
+  long open = 0;
+  for (char ch : text) {
+    if (ch == '{') ++open;
+    if (ch == '}' && open > 0) --open;
+  }
+  if (open != 0) {
+    error = "unbalanced '{'";
+    return {};
+  }
+  std::vector<std::string> pending{std::string{}};  // [0] is the text outside any braces
+  for (char ch : text) {
+    if (ch == '{') {
+      if (pending.size() > kMaxQueryNesting) {
+        error = "'{' nested deeper than " + std::to_string(kMaxQueryNesting);
+        return {};
+      }
+      pending.emplace_back();
+    } else if (ch == '}' && pending.size() > 1) {
+      const std::string inner = std::move(pending.back());
+      pending.pop_back();
+      auto r = query(splitWords(inner), error);
+      if (!r) return {};
+      pending.back() += r->absent ? "<absent>" : formatValue(r->value);
+    } else {
+      pending.back() += ch;
+    }
+  }
+  return pending.front();
 }
 
 std::optional<ScriptRunner::Result> ScriptRunner::query(const std::vector<std::string>& w,
@@ -356,7 +424,7 @@ void ScriptRunner::line(int number, const std::string& raw) {
     if (!args(1, 1)) return;
     float f;
     if (!parseFloat(w[1], f)) return;
-    if (f <= 0) return fail(number, "frametime must be positive");
+    if (!std::isfinite(f) || f <= 0) return fail(number, "frametime must be a positive number of seconds");
     frameTime_ = f;
   } else if (cmd == "profile") {
     if (!args(1, 1)) return;
@@ -409,7 +477,9 @@ void ScriptRunner::line(int number, const std::string& raw) {
     if (!args(1, 1)) return;
     float s;
     if (!parseFloat(w[1], s)) return;
-    stepFrames(std::lround(s / frameTime_));
+    const auto n = framesFor(s, error);
+    if (!n) return fail(number, "run '" + w[1] + "': " + error);
+    stepFrames(*n);
   } else if (cmd == "until") {
     // until QUERY... OP VALUE within S
     if (w.size() < 6 || w[w.size() - 2] != "within")
@@ -419,7 +489,9 @@ void ScriptRunner::line(int number, const std::string& raw) {
     float limit;
     if (!parseFloat(w.back(), limit)) return;
     std::vector<std::string> qw(w.begin() + 1, w.begin() + static_cast<long>(opAt));
-    const long maxFrames = std::lround(limit / frameTime_);
+    const auto within = framesFor(limit, error);
+    if (!within) return fail(number, "within '" + w.back() + "': " + error);
+    const long maxFrames = *within;
     const std::string desc = raw.substr(raw.find_first_not_of(" \t"));
     for (long f = 0;; ++f) {
       error.clear();
@@ -427,7 +499,7 @@ void ScriptRunner::line(int number, const std::string& raw) {
       if (!r) return fail(number, error);
       if (compare(*r, w[opAt], w[opAt + 1], error)) return pass(number, desc);
       if (!error.empty()) return fail(number, error);
-      if (f >= maxFrames)
+      if (f >= maxFrames || stoppedBy_ != 0 || (hooks_.stopSignal && hooks_.stopSignal() != 0))
         return fail(number, desc + " (still " + (r->absent ? "<absent>" : formatValue(r->value)) + ")");
       stepFrames(1);
     }

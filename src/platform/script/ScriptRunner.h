@@ -22,6 +22,9 @@ struct ScriptHooks {
   std::function<bool(const std::string& file, std::string& why)> screenshot;
   // Empties the preference store in use.
   std::function<void()> freshProfile;
+  // The number of a signal that asks the run to end, or 0. Polled between
+  // lines and frames; a stopped run fails and skips its remaining lines.
+  std::function<int()> stopSignal;
 };
 
 // Runs a scenario script against a world: one command a line, see the README
@@ -37,6 +40,15 @@ class ScriptRunner {
   int passed() const { return passed_; }
   int failed() const { return failed_; }
   float frameTime() const { return frameTime_; }
+  // The signal that ended the run early, or 0.
+  int stoppedBy() const { return stoppedBy_; }
+
+  // Lines beyond this length are a fault of the script, not a command.
+  static constexpr size_t kMaxLineLength = 64 * 1024;
+  static constexpr size_t kMaxQueryNesting = 32;
+  // About a year of game time at 60 frames a second: beyond it a duration is
+  // a typing slip.
+  static constexpr long kMaxFrames = 2'000'000'000;
 
   // A query's value, or nothing (with an error message) when it is malformed.
   struct Result {
@@ -50,6 +62,8 @@ class ScriptRunner {
   void fail(int number, const std::string& message);
   void pass(int number, const std::string& message);
   void stepFrames(long n);
+  bool stopping(int number);
+  std::optional<long> framesFor(float seconds, std::string& why) const;
   std::string expand(const std::string& text, std::string& error);
   bool compare(const Result& actual, const std::string& op, const std::string& expected, std::string& error);
 
@@ -59,6 +73,7 @@ class ScriptRunner {
   float frameTime_ = 1.f / 60.f;
   int passed_ = 0;
   int failed_ = 0;
+  int stoppedBy_ = 0;
 };
 
 // Splits a script line into words: spaces separate, double quotes group (with

@@ -117,12 +117,72 @@ TEST_F(Runner, FaultsAreReportedWithTheirLineAndTheScriptGoesOn) {
       {"load Nowhere", "FAIL line 1: no scene 'Nowhere'"},
       {"press Fire", "FAIL line 1: input is not available"},
       {"until field @Gauge ticks > 100000 within 0.1", "FAIL line 1:"},
+      {"frametime nan", "FAIL line 1: frametime must be a positive number of seconds"},
+      {"frametime inf", "FAIL line 1: frametime must be a positive number of seconds"},
+      {"frametime -0.5", "FAIL line 1: frametime must be a positive number of seconds"},
+      {"run nan", "FAIL line 1: run 'nan': a duration is a finite number of seconds"},
+      {"run inf", "FAIL line 1: run 'inf':"},
+      {"run -5", "FAIL line 1: run '-5':"},
+      {"run 1e30", "FAIL line 1: run '1e30': a duration is at most"},
+      {"until field @Gauge ticks > 0 within inf", "FAIL line 1: within 'inf':"},
+      {"until field @Gauge ticks > 0 within nan", "FAIL line 1: within 'nan':"},
+      {"until field @Gauge ticks > 0 within -1", "FAIL line 1: within '-1':"},
   };
   for (const auto& c : cases) {
     const std::string out = run(std::string(c.line) + "\nexpect field @Gauge label == \"idle\"\n", 1);
     EXPECT_NE(out.find(c.says), std::string::npos) << c.line << "\n" << out;
     EXPECT_NE(out.find("ok line 2:"), std::string::npos) << "the script went on after: " << c.line;
   }
+}
+
+TEST_F(Runner, NoLineCanExhaustTheStack) {
+  auto repeated = [](const std::string& part, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += part;
+    return out;
+  };
+  const struct {
+    std::string line;
+    int failures;
+    const char* says;
+  } cases[] = {
+      // A long chain of picks is fine as long as the line fits.
+      {"expect field @Gauge" + repeated(">Gauge", 5000) + " level ~= 0.5", 0, "ok line 1:"},
+      {"expect field @Gauge" + repeated(">Gauge", 100000) + " level ~= 0.5", 1,
+       "FAIL line 1: the line is longer than 65536 characters"},
+      {"print " + repeated("{", 20000) + repeated("}", 20000), 1, "FAIL line 1: '{' nested deeper than 32"},
+      {"print " + repeated("{", 20000), 1, "FAIL line 1: unbalanced '{'"},
+      {"expect field @Gauge ticks == {field @Gauge {text Panel/Dial}}", 1, "FAIL line 1:"},
+      {"expect field @Gauge table.count == {field @Gauge table[{field @Gauge table.count}]}", 1,
+       "FAIL line 1:"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = run(c.line + "\nexpect field @Gauge label == \"idle\"\n", c.failures);
+    EXPECT_NE(out.find(c.says), std::string::npos) << c.line.substr(0, 80) << "\n" << out.substr(0, 400);
+    EXPECT_NE(out.find("ok line 2:"), std::string::npos)
+        << "the script went on after " << c.line.substr(0, 80);
+  }
+}
+
+TEST_F(Runner, NestedQueriesAnswerTheInnerOneFirst) {
+  run("set @Gauge label \"level\"\nexpect field @Gauge {field @Gauge label} ~= 0.5\n", 0);
+}
+
+TEST_F(Runner, AStopSignalEndsTheRunAfterTheLineInProgress) {
+  std::ostringstream out;
+  gf::ScriptHooks hooks;
+  int polls = 0;
+  // The signal arrives during the long run of line 2.
+  hooks.stopSignal = [&polls] { return ++polls > 20 ? 15 : 0; };
+  gf::ScriptRunner runner(world, hooks, out);
+  const int failures = runner.runText("frames 1\nrun 100\nset @Gauge label \"late\"\nframes 1\n");
+  EXPECT_EQ(failures, 1) << out.str();
+  EXPECT_EQ(runner.stoppedBy(), 15);
+  EXPECT_NE(out.str().find("FAIL line 3: stopped by signal 15; the rest of the script was not run"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(Gauge::instance->label, "idle");
+  EXPECT_LT(Gauge::instance->ticks, 100 * 60);
 }
 
 TEST_F(Runner, ProfileFreshEmptiesTheStoreInUse) {
