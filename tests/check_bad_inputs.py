@@ -16,13 +16,17 @@ Sandbox.assets() a private copy of the data to break).
 Usage: check_bad_inputs.py GRAVEFIRE ASSET_DIR [ROW_NAME...]
 """
 
+import json
 import os
+import resource
 import shutil
 import signal
+import sqlite3
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable, Optional
@@ -39,6 +43,9 @@ class Sandbox:
     root: Path
     binary: str
     asset_dir: Path
+    # Other instances a row starts, and their logs; stopped when the row ends.
+    background: list = field(default_factory=list)
+    background_logs: list = field(default_factory=list)
 
     @property
     def profile(self) -> Path:
@@ -79,9 +86,14 @@ class Row:
     says: list
     # Sandbox paths (relative) the run may create or change.
     creates: list = field(default_factory=list)
+    # Paths that must still be there, whose bytes the run may rewrite (SQLite
+    # rebuilds a journal's shared index whenever anyone reads the journal).
+    rewrites: list = field(default_factory=list)
     # A signal sent once the output shows this text (the run is under way).
     signal_after: Optional[str] = None
     signal: int = signal.SIGTERM
+    # Run in the game's process before it starts (a resource limit).
+    preexec: Optional[Callable[[], None]] = None
 
 
 def headless(box: Sandbox, *extra) -> list:
@@ -145,10 +157,179 @@ def long_run(box: Sandbox) -> list:
     return headless(box, "--script", str(script))
 
 
+def become_folder(path: Path) -> None:
+    path.unlink()
+    path.mkdir()
+
+
+def stray_comma(path: Path) -> None:
+    text = path.read_text()
+    cut = text.index("[") + 1
+    path.write_text(text[:cut] + "," + text[cut:])
+
+
+def nest_deep(path: Path) -> None:
+    path.write_text('{"format": 1, "deep": ' + "[" * 100 + "]" * 100 + "}")
+
+
+def edit_json(change: Callable[[dict], None]) -> Callable[[Path], None]:
+    def damage(path: Path) -> None:
+        data = json.loads(path.read_text())
+        change(data)
+        path.write_text(json.dumps(data))
+
+    return damage
+
+
+def joint_as_text(model: dict) -> None:
+    model["parts"][0]["joint"] = "up"
+
+
+def no_shapes(model: dict) -> None:
+    for part in model["parts"]:
+        part["shapes"] = []
+
+
+def huge_model(model: dict) -> None:
+    model["parts"][0]["shapes"] = [{"sphere": 0.01, "color": [1, 1, 1]}] * 20000
+
+
+def input_row(name: str, change: Callable[[dict], None], says: list) -> Row:
+    """A damaged input.json beside a played profile: the game warns, naming
+    the file and key, plays on with the default controls and leaves the
+    player's file exactly as it was."""
+
+    def setup(box: Sandbox) -> list:
+        profile = box.played_profile()
+        path = profile / "input.json"
+        data = json.loads(path.read_text())
+        change(data)
+        path.write_text(json.dumps(data, indent=2))
+        return headless(box, "--frames", "2")
+
+    return Row(name, setup, 0, says, creates=STORE_FILES)
+
+
+def set_key(key: str, value) -> Callable[[dict], None]:
+    return lambda data: data.__setitem__(key, value)
+
+
+def huge_axis_scale(data: dict) -> None:
+    data["axes"]["Camera"]["x"][0]["scale"] = 1e39
+
+
+def unknown_names(data: dict) -> None:
+    data["buttons"]["Teleport"] = ["T"]
+    data["buttons"]["Fire"] = data["buttons"]["Fire"] + ["Mouse Seventh"]
+
+
+def input_is_folder(box: Sandbox) -> list:
+    profile = box.played_profile()
+    (profile / "input.json").unlink()
+    (profile / "input.json").mkdir()
+    return headless(box, "--frames", "2")
+
+
+# A run that opens the profile writes its store as it plays.
+STORE_FILES = ["profile/prefs.sqlite3", "profile/prefs.sqlite3-wal", "profile/prefs.sqlite3-shm",
+               "profile/prefs.sqlite3-journal"]
+
+
+def foreign_wal_database(box: Sandbox) -> list:
+    box.profile.mkdir(parents=True)
+    db = sqlite3.connect(box.profile / "prefs.sqlite3")
+    db.execute("PRAGMA journal_mode=WAL")
+    db.execute("CREATE TABLE notes (body TEXT)")
+    db.execute("INSERT INTO notes VALUES ('not a game file')")
+    db.commit()
+    # Left open on purpose: its -wal and -shm stay beside it, as a crashed
+    # program would leave them; the copy below is what the game is given.
+    keep = box.root / "held"
+    keep.mkdir()
+    for suffix in ("", "-wal", "-shm"):
+        source = box.profile / ("prefs.sqlite3" + suffix)
+        if source.exists():
+            shutil.copy2(source, keep / source.name)
+    db.close()
+    for leftover in box.profile.iterdir():
+        leftover.unlink()
+    for held in keep.iterdir():
+        shutil.copy2(held, box.profile / held.name)
+    shutil.rmtree(keep)
+    return ["--headless", "--seed", "1", "--profile", str(box.profile), "--frames", "1"]
+
+
+def dangling_store_link(box: Sandbox) -> list:
+    box.profile.mkdir(parents=True)
+    (box.profile / "prefs.sqlite3").symlink_to(box.root / "gone" / "prefs.sqlite3")
+    return ["--headless", "--seed", "1", "--profile", str(box.profile), "--frames", "1"]
+
+
+def profile_in_use(box: Sandbox) -> list:
+    profile = box.played_profile()
+    # The first instance's output goes outside the sandbox, which must stay
+    # as it was; it holds the profile once its home screen is up.
+    log = tempfile.NamedTemporaryFile(prefix="gf_first_instance_", suffix=".log")
+    first = subprocess.Popen([box.binary, "--headless", "--seed", "1", "--profile", str(profile),
+                              "--frames", "100000000"], stdout=log, stderr=subprocess.STDOUT)
+    box.background.append(first)
+    box.background_logs.append(log)
+    deadline = time.monotonic() + RUN_LIMIT_SECONDS
+    while time.monotonic() < deadline and first.poll() is None:
+        if b"Interstitial" in Path(log.name).read_bytes():
+            break
+        time.sleep(0.05)
+    return ["--headless", "--seed", "1", "--profile", str(profile), "--frames", "1"]
+
+
+def limit_file_size() -> None:
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (64 * 1024, resource.RLIM_INFINITY))
+
+
+def full_disk(box: Sandbox) -> list:
+    writes = "".join(f"pref set Filler{i} int {i}\n" for i in range(40))
+    script = box.write("fill.scn", "load Home\nframes 2\n" + writes + "frames 2\n")
+    return headless(box, "--script", str(script))
+
+
 ROWS = [
     # The designer's data: a broken file stops the game before the profile opens.
     broken_asset_row("table cut short", "tables/economy.json", cut_in_half,
                      ["tables/economy.json: line ", "the file ends too soon"]),
+    broken_asset_row("levels.json is a folder", "levels/levels.json", become_folder,
+                     ["levels/levels.json", "it is a folder, not a file"]),
+    broken_asset_row("levels.json cut short", "levels/levels.json", cut_in_half,
+                     ["levels/levels.json: line ", "(byte "]),
+    broken_asset_row("a stray comma names line, column and byte", "levels/levels.json", stray_comma,
+                     ["levels/levels.json: line ", ", column ", "(byte "]),
+    broken_asset_row("a table nested too deep", "tables/economy.json", nest_deep,
+                     ["tables/economy.json: line 1, column ", "is nested more than 64 levels deep"]),
+    broken_asset_row("the zombie model is a folder", "render/models/zombie.json", become_folder,
+                     ["render/models/zombie.json", "it is a folder, not a file"]),
+    broken_asset_row("a model type error names its part", "render/models/zombie.json", edit_json(joint_as_text),
+                     ["zombie.json", "part hips"]),
+    broken_asset_row("a zombie model that draws nothing", "render/models/zombie.json", edit_json(no_shapes),
+                     ["render/models/zombie.json: draws nothing", "prefabs/Zombie.json: /components/ModelRenderer/model"]),
+    broken_asset_row("a model past the size cap", "render/models/zombie.json", edit_json(huge_model),
+                     ["render/models/zombie.json: has 20015 shapes; a model may have at most 2048"]),
+    # The player's input settings: refused values fall back to the defaults,
+    # named by file and key, and the file stays as the player left it.
+    input_row("look sensitivity 1e39", set_key("lookSensitivity", 1e39),
+              ["input.json", '"lookSensitivity" must be a number from 0.01 to 100', "using the default controls"]),
+    input_row("axis scale 1e39", huge_axis_scale, ["input.json", '"scale"', "using the default controls"]),
+    input_row("version 4294967297", set_key("version", 4294967297), ["input.json", '"version"']),
+    input_row("unknown actions and device inputs", unknown_names, ["input.json", "Teleport", "Mouse Seventh"]),
+    Row("input.json is a folder", input_is_folder, 0, ["input.json", "it is a folder, not a file"],
+        creates=STORE_FILES),
+    # The store: refused without a change beside it, or told to the player.
+    Row("a foreign database with its journals", foreign_wal_database, 1,
+        ["it is not a Gravefire preference file"], rewrites=["profile/prefs.sqlite3-shm"]),
+    Row("a dangling link in place of the store", dangling_store_link, 1, ["symbolic link", "does not exist"]),
+    Row("a second instance on a profile in use", profile_in_use, 1, ["is in use by another running Gravefire"],
+        creates=STORE_FILES),
+    Row("a store that stops taking writes", full_disk, 1, ["your progress can no longer be saved", "File too large"],
+        creates=STORE_FILES, preexec=limit_file_size),
     # The script runner: every refusal is a failed line, and nothing crashes.
     Row("script is a directory", script_dir, 2, ["cannot read script", "it is a directory"]),
     Row("script is missing", lambda box: headless(box, "--script", str(box.root / "nowhere.scn")), 2,
@@ -202,42 +383,54 @@ def run_row(row: Row, binary: str, asset_dir: Path) -> list:
     with tempfile.TemporaryDirectory(prefix="gf_bad_input_") as tmp:
         box = Sandbox(Path(tmp), binary, asset_dir)
         args = row.setup(box)
-        before = snapshot(box.root)
-        proc = subprocess.Popen([binary, *args], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        output = []
-        signalled = False
-        for text in proc.stdout:
-            output.append(text)
-            if row.signal_after and not signalled and row.signal_after in text:
-                proc.send_signal(row.signal)
-                signalled = True
         try:
-            code = proc.wait(timeout=RUN_LIMIT_SECONDS)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            return ["did not finish"]
-        said = "".join(output)
-        faults = []
-        if code != row.code:
-            faults.append(f"exit code {code}, expected {row.code}")
-        for text in row.says:
-            if text not in said:
-                faults.append(f"the output does not say {text!r}")
-        if row.signal_after and not signalled:
-            faults.append(f"never saw {row.signal_after!r} to send the signal")
-        after = snapshot(box.root)
-        for path in sorted(set(before) | set(after)):
-            if path in row.creates:
-                continue
-            if path not in after:
-                faults.append(f"{path} was removed")
-            elif path not in before:
-                faults.append(f"{path} was created")
-            elif before[path] != after[path]:
-                faults.append(f"{path} was changed")
-        if faults:
-            faults.append("output:\n" + said[-2000:])
-        return faults
+            return check_run(row, box, binary, args)
+        finally:
+            for other in box.background:
+                other.kill()
+                other.wait()
+            for log in box.background_logs:
+                log.close()
+
+
+def check_run(row: Row, box: Sandbox, binary: str, args: list) -> list:
+    before = snapshot(box.root)
+    proc = subprocess.Popen([binary, *args], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            preexec_fn=row.preexec)
+    output = []
+    signalled = False
+    for text in proc.stdout:
+        output.append(text)
+        if row.signal_after and not signalled and row.signal_after in text:
+            proc.send_signal(row.signal)
+            signalled = True
+    try:
+        code = proc.wait(timeout=RUN_LIMIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        return ["did not finish"]
+    said = "".join(output)
+    faults = []
+    if code != row.code:
+        faults.append(f"exit code {code}, expected {row.code}")
+    for text in row.says:
+        if text not in said:
+            faults.append(f"the output does not say {text!r}")
+    if row.signal_after and not signalled:
+        faults.append(f"never saw {row.signal_after!r} to send the signal")
+    after = snapshot(box.root)
+    for path in sorted(set(before) | set(after)):
+        if path in row.creates:
+            continue
+        if path not in after:
+            faults.append(f"{path} was removed")
+        elif path not in before:
+            faults.append(f"{path} was created")
+        elif before[path] != after[path] and path not in row.rewrites:
+            faults.append(f"{path} was changed")
+    if faults:
+        faults.append("output:\n" + said[-2000:])
+    return faults
 
 
 def main(argv: list) -> int:
