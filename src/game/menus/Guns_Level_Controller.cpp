@@ -92,8 +92,9 @@ void Guns_Level_Controller::writeLevel(const UpgradeBranch& branch, int level) {
                 level);
     return;
   }
-  Save_Value_On_Pref(branch.gun, level, row->damage, row->bulletPerMag, row->reload, row->maxAmmo, row->range,
-                     row->recoil, row->steady);
+  const GunStatRecord& stats = row->stats;
+  Save_Value_On_Pref(branch.gun, level, stats.damage, stats.bulletPerMag, stats.reload, stats.maxAmmo,
+                     stats.range, stats.recoil, stats.steady);
   prefs().setInt(priceKey, row->nextPrice);
 }
 

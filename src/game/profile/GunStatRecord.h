@@ -1,21 +1,10 @@
 #pragma once
 
+#include "game/tables/GunStats.h"
+
 #include <optional>
 
 namespace gf::game {
-
-// The eight figures stored for one gun number (n + "_GunLevel" and the
-// seven keys beside it).
-struct GunStatRecord {
-  int level = 0;
-  int damage = 0;
-  int bulletPerMag = 0;
-  int reload = 0;
-  int maxAmmo = 0;
-  int range = 0;
-  float recoil = 0;
-  int steady = 0;
-};
 
 inline constexpr int kGunNumbers = 6;
 

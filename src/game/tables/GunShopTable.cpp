@@ -13,14 +13,14 @@ constexpr int kMostLevel = 1'000;
 
 GunStatRow readRow(const TableObject& row) {
   GunStatRow r;
-  r.level = row.integer("level", 2, kMostLevel);
-  r.damage = row.integer("damage", 0, kMostFigure);
-  r.bulletPerMag = row.integer("bulletPerMag", 0, kMostFigure);
-  r.reload = row.integer("reload", 0, kMostFigure);
-  r.maxAmmo = row.integer("maxAmmo", 0, kMostFigure);
-  r.range = row.integer("range", 0, kMostFigure);
-  r.recoil = row.number("recoil", 0, kMostFigure);
-  r.steady = row.integer("steady", 0, kMostFigure);
+  r.stats.level = row.integer("level", 2, kMostLevel);
+  r.stats.damage = row.integer("damage", 0, kMostFigure);
+  r.stats.bulletPerMag = row.integer("bulletPerMag", 0, kMostFigure);
+  r.stats.reload = row.integer("reload", 0, kMostFigure);
+  r.stats.maxAmmo = row.integer("maxAmmo", 0, kMostFigure);
+  r.stats.range = row.integer("range", 0, kMostFigure);
+  r.stats.recoil = row.number("recoil", 0, kMostFigure);
+  r.stats.steady = row.integer("steady", 0, kMostFigure);
   r.nextPrice = row.integer("nextPrice", 0, kMostCoins);
   return r;
 }
@@ -33,9 +33,9 @@ UpgradeBranch readBranch(const TableObject& branches, const char* name, int gun)
   const auto rows = b.rows("rows");
   for (const TableObject& row : rows) {
     GunStatRow r = readRow(row);
-    if (!out.rows.empty() && r.level <= out.rows.back().level)
-      row.refuse("level",
-                 fmt::format("level {} does not come after level {}", r.level, out.rows.back().level));
+    if (!out.rows.empty() && r.stats.level <= out.rows.back().stats.level)
+      row.refuse("level", fmt::format("level {} does not come after level {}", r.stats.level,
+                                      out.rows.back().stats.level));
     out.rows.push_back(r);
   }
   return out;
@@ -45,7 +45,7 @@ UpgradeBranch readBranch(const TableObject& branches, const char* name, int gun)
 
 const GunStatRow* UpgradeBranch::row(int level) const {
   for (const GunStatRow& r : rows)
-    if (r.level == level) return &r;
+    if (r.stats.level == level) return &r;
   return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/tables/GunStats.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -11,17 +13,11 @@ class TableObject;
 
 namespace gf::game {
 
-// One gun's statistics as the upgrades keep them (the stored stat record).
+// One upgrade level of a gun: the stat record it stores, and the price of
+// the level after it.
 struct GunStatRow {
-  int level = 0;
-  int damage = 0;
-  int bulletPerMag = 0;
-  int reload = 0;
-  int maxAmmo = 0;
-  int range = 0;
-  float recoil = 0;
-  int steady = 0;
-  int nextPrice = 0;  // kept as the price of the level after this one
+  GunStatRecord stats;
+  int nextPrice = 0;
 };
 
 // The records one kind of gun is upgraded through.
