@@ -1,3 +1,4 @@
+#include "HomeWorld.h"
 #include "content/Scenes.h"
 #include "game/menus/Button_Controllers.h"
 #include "game/menus/GunStatDisplay.h"
@@ -33,20 +34,11 @@ using gf::game::Selected_Gun;
 
 // The home scene as the game builds it, on a fresh profile, with the shop's
 // prices as shipped.
-class GunShop : public ::testing::Test {
+class GunShop : public HomeWorld {
  protected:
   void SetUp() override {
-    store_ = gf::PreferenceStore::openInMemory();
-    gf::setCurrentPrefs(store_.get());
-    gf::Log::clear();
-    world.addService<gf::InputService>();
-    world.addService<gf::AppServices>();
-    world.addService<gf::LocalAdProvider>();
-    world.addService<gf::UiService>();
-    world.addService<gf::AudioService>(gf::openAudioBackend(false));
-    gf::content::registerGameScenes(world);
-    ASSERT_TRUE(world.loadSceneNow("Home"));
-    frame();
+    HomeWorld::SetUp();
+    if (HasFatalFailure()) return;
     shop = Selected_Gun::instance.get();
     upgrades = Guns_Level_Controller::instance.get();
     menu = gf::game::Button_Controllers::instance.get();
@@ -54,10 +46,6 @@ class GunShop : public ::testing::Test {
     ASSERT_NE(upgrades, nullptr);
     ASSERT_NE(menu, nullptr);
   }
-  void TearDown() override { gf::setCurrentPrefs(nullptr); }
-
-  void frame() { world.step(1.f / 60.f); }
-  gf::PreferenceStore& store() { return *store_; }
   bool shown(const gf::ObjRef& g) const { return g && g->activeSelf(); }
   bool tileChild(int slot, int child) const {
     return shop->gunsObjects[slot]->children()[child]->activeSelf();
@@ -74,7 +62,6 @@ class GunShop : public ::testing::Test {
     return text("IsBought" + std::to_string(slot)) + "/" + text("IsActive" + std::to_string(slot));
   }
 
-  gf::World world;
   Selected_Gun* shop = nullptr;
   Guns_Level_Controller* upgrades = nullptr;
   gf::game::Button_Controllers* menu = nullptr;

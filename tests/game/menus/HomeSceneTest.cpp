@@ -1,3 +1,4 @@
+#include "HomeWorld.h"
 #include "content/Scenes.h"
 #include "game/menus/Button_Controllers.h"
 #include "game/menus/LoadingBarScript.h"
@@ -19,29 +20,7 @@
 
 namespace {
 
-// The home scene as the game builds it, with the services its menu uses.
-class HomeScene : public ::testing::Test {
- protected:
-  void SetUp() override {
-    store_ = gf::PreferenceStore::openInMemory();
-    gf::setCurrentPrefs(store_.get());
-    gf::Log::clear();
-    world.addService<gf::InputService>();
-    world.addService<gf::AppServices>();
-    world.addService<gf::LocalAdProvider>();
-    world.addService<gf::UiService>();
-    world.addService<gf::AudioService>(gf::openAudioBackend(false));
-    gf::content::registerGameScenes(world);
-    ASSERT_TRUE(world.loadSceneNow("Home"));
-    world.step(1.f / 60.f);
-  }
-  void TearDown() override { gf::setCurrentPrefs(nullptr); }
-
-  gf::World world;
-
- private:
-  std::unique_ptr<gf::PreferenceStore> store_;
-};
+using HomeScene = HomeWorld;
 
 // Every reference the menu controller, the loading screen, the player upgrade
 // popup and the settings rely on is set

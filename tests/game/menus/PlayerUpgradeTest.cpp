@@ -1,3 +1,4 @@
+#include "HomeWorld.h"
 #include "content/Scenes.h"
 #include "game/menus/Button_Controllers.h"
 #include "game/menus/Info_Ability.h"
@@ -28,48 +29,23 @@ using gf::game::Item_Ability;
 
 // The home scene as the game builds it, on a fresh profile, with the player
 // upgrade popup open; items are chosen and bought through its buttons.
-class PlayerUpgrade : public ::testing::Test {
+class PlayerUpgrade : public HomeWorld {
  protected:
   void SetUp() override {
-    store_ = gf::PreferenceStore::openInMemory();
-    gf::setCurrentPrefs(store_.get());
-    gf::Log::clear();
-    world.addService<gf::InputService>();
-    world.addService<gf::AppServices>();
-    world.addService<gf::LocalAdProvider>();
-    ui = &world.addService<gf::UiService>();
-    world.addService<gf::AudioService>(gf::openAudioBackend(false));
-    gf::content::registerGameScenes(world);
-    ASSERT_TRUE(world.loadSceneNow("Home"));
-    frame();
+    HomeWorld::SetUp();
+    if (HasFatalFailure()) return;
     click("Canvas/MainMenu/Side/Upgrade");
     info = Info_Ability::instance.get();
     items = Item_Ability::instance.get();
     ASSERT_TRUE(info && items);
   }
-  void TearDown() override { gf::setCurrentPrefs(nullptr); }
-
-  void frame() { world.step(1.f / 60.f); }
-  void click(const std::string& path) {
-    gf::GameObject* g = world.findAny(path);
-    ASSERT_NE(g, nullptr) << path;
-    std::string why;
-    ASSERT_TRUE(ui->click(*g, why)) << path << ": " << why;
-    frame();
-  }
   void choose(const char* item) { click(std::string("Canvas/Popups/PlayerUpgrade/Body/Items/") + item); }
   void buy() { info->Upgread_Click(); }
   bool buyable() const { return info->BuyBtn->interactable; }
   std::string text(const gf::Ref<gf::Text>& t) const { return t->text; }
-  gf::PreferenceStore& store() { return gf::prefs(); }
 
-  gf::World world;
-  gf::UiService* ui = nullptr;
   Info_Ability* info = nullptr;
   Item_Ability* items = nullptr;
-
- private:
-  std::unique_ptr<gf::PreferenceStore> store_;
 };
 
 struct AbilityCase {
