@@ -1,6 +1,7 @@
 #include "content/play/PlayUi.h"
 
 #include "content/UiElements.h"
+#include "content/common/BloodVignette.h"
 #include "content/common/LevelUi.h"
 
 #include "game/enemies/Helthbar.h"
@@ -15,6 +16,7 @@
 #include "game/flow/WinLostPopup.h"
 #include "game/tables/GameTables.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/core/Log.h"
 #include "platform/core/PrefabLibrary.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -111,6 +114,18 @@ void completionPanels(gf::World& world, gf::GameObject& hud, gf::game::Level_Con
   failed.addComponent<gf::game::PlayerDeathPanel>();
 }
 
+// Blood at the rim and the grey of death, under every control and panel so
+// they stay readable over it.
+void hurtOverlay(gf::World& world, gf::GameObject& ui) {
+  gf::GameObject* overlay = gf::PrefabLibrary::spawn(world, "HurtOverlay", &ui);
+  gf::GameObject* blood = overlay ? overlay->find("Blood") : nullptr;
+  auto* image = blood ? blood->getComponent<gf::RawImage>() : nullptr;
+  if (image)
+    image->sprite = bloodVignette();
+  else
+    gf::Log::error("Play: the HurtOverlay prefab has no Blood image; the player's wounds do not show");
+}
+
 }  // namespace
 
 PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller) {
@@ -127,6 +142,7 @@ PlayUiRoots buildPlayUi(gf::World& world, gf::game::Level_Controller& controller
   // outside the in-level HUD, which stays hidden until the level starts,
   // because the level starter sets their controller up before showing it;
   // and under it, so its panels and popups cover them.
+  hurtOverlay(world, ui);
   roots.combatHud = gf::PrefabLibrary::spawn(world, "CombatHud", &ui);
   gf::GameObject& hud = stretched(world, ui, "InGameUI");
   hud.setActive(false);

@@ -180,3 +180,44 @@ Buffer landing() {
 }
 
 }  // namespace gf::game::recipes
+
+namespace gf::game::recipes {
+
+Buffer playerHurt() {
+  const float length = 0.55f;
+  Buffer out = silence(length);
+  // The blow lands in the chest, and the breath goes out of the player in a
+  // short grunt: a human throat, lower and cleaner than the dead's.
+  mixInto(out, thump(0.2f, 95, 45, 0.03f, 0.05f, 0.002f), 0, 0.9f);
+  const Throat player{.pitch = 0.62f, .formants = 0.95f, .creak = 0.25f, .weight = 1.f, .seed = 910};
+  mixInto(out, enemyHurt(player), 0.015f, 0.85f);
+  softClip(out, 1.4f);
+  return out;
+}
+
+}  // namespace gf::game::recipes
+
+namespace gf::game::recipes {
+
+Buffer headshot() {
+  Buffer out = silence(0.4f);
+  // Bone cracking under the round, a wet burst, and a bright ring on top that
+  // the player learns to hear as "that one was in the head".
+  mixInto(out,
+          filteredNoise(
+              0.08f, 371, Band::Band, 1.2f, [](float t) { return 3800.f - 2200.f * t; },
+              [](float t) { return attackDecay(t, 0.0008f, 0.018f); }),
+          0, 1.f);
+  mixInto(out, thump(0.12f, 190, 80, 0.025f, 0.03f), 0, 0.7f);
+  mixInto(out,
+          filteredNoise(
+              0.25f, 372, Band::Low, 0.8f, [](float t) { return 1400.f - 1000.f * t; },
+              [](float t) { return attackDecay(t, 0.003f, 0.06f); }),
+          0.01f, 0.55f);
+  mixInto(out, metalHit(0.3f, {{2350, 0.45f, 0.05f}, {3520, 0.3f, 0.035f}, {5300, 0.2f, 0.02f}}, 0.3f, 373),
+          0.004f, 0.5f);
+  softClip(out, 1.4f);
+  return out;
+}
+
+}  // namespace gf::game::recipes

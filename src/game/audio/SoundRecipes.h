@@ -13,9 +13,13 @@ enum class Gun { Pistol, Shotgun, Rifle, Smg, Sniper, MachineGun };
 Buffer shot(Gun gun);
 Buffer dryClick();
 Buffer magazineOut();
+// `size` scales the part: below 1 a smaller, higher-pitched magazine or bolt.
+Buffer magazineOutSized(float size);
 Buffer reloadGrab();
 Buffer magazineIn();
+Buffer magazineInSized(float size);
 Buffer bolt();
+Buffer boltSized(float size);
 Buffer slide();
 Buffer pump();
 Buffer shellInsert();
@@ -29,6 +33,8 @@ Buffer explosion();
 Buffer knifeSwing();
 Buffer knifeDraw();
 Buffer knifeHit();
+// A round into a zombie's head.
+Buffer headshot();
 Buffer grenadePin();
 Buffer grenadeThrow();
 // Variants 0..3 of one step differ in weight and grit, so a walk never
@@ -36,6 +42,8 @@ Buffer grenadeThrow();
 Buffer footstep(bool running, int variant = 0);
 Buffer jump();
 Buffer landing();
+// A blow taken: the thud and the grunt it knocks out.
+Buffer playerHurt();
 
 Buffer zombieGroan();
 Buffer zombieStrike();

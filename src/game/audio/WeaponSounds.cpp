@@ -208,12 +208,20 @@ Buffer scrape(float seconds, float hzFrom, float hzTo, float q, uint32_t seed) {
 }  // namespace
 
 Buffer magazineOut() {
+  return magazineOutSized(1);
+}
+
+Buffer magazineOutSized(float size) {
   Buffer out = silence(0.45f);
-  mixInto(out, metalHit(0.05f, {{2600, 0.3f, 0.008f}, {4100, 0.2f, 0.005f}}, 0.4f, 211), 0);  // catch pressed
-  mixInto(out, scrape(0.12f, 2500, 3500, 3, 212), 0.01f, 0.4f);
-  mixInto(out, metalHit(0.2f, {{1250, 0.5f, 0.03f}, {2650, 0.35f, 0.02f}, {4100, 0.25f, 0.012f}}, 0.6f, 213),
-          0.13f);
-  mixInto(out, thump(0.1f, 300, 200, 0.02f, 0.02f), 0.13f, 0.3f);
+  mixInto(out, metalHit(0.05f, {{2600 / size, 0.3f, 0.008f}, {4100 / size, 0.2f, 0.005f}}, 0.4f, 211),
+          0);  // catch pressed
+  mixInto(out, scrape(0.12f, 2500 / size, 3500 / size, 3, 212), 0.01f, 0.4f);
+  mixInto(
+      out,
+      metalHit(0.2f, {{1250 / size, 0.5f, 0.03f}, {2650 / size, 0.35f, 0.02f}, {4100 / size, 0.25f, 0.012f}},
+               0.6f, 213),
+      0.13f);
+  mixInto(out, thump(0.1f, 300 / size, 200 / size, 0.02f, 0.02f), 0.13f, 0.3f);
   return out;
 }
 
@@ -227,24 +235,38 @@ Buffer reloadGrab() {
 }
 
 Buffer magazineIn() {
+  return magazineInSized(1);
+}
+
+Buffer magazineInSized(float size) {
   Buffer out = silence(0.4f);
-  mixInto(out, scrape(0.08f, 3000, 2000, 3, 221), 0, 0.35f);
-  mixInto(out, thump(0.12f, 220, 150, 0.02f, 0.025f), 0.09f, 0.6f);
-  mixInto(out, metalHit(0.2f, {{900, 0.4f, 0.03f}, {1900, 0.3f, 0.02f}, {3300, 0.25f, 0.01f}}, 0.9f, 222),
+  mixInto(out, scrape(0.08f, 3000 / size, 2000 / size, 3, 221), 0, 0.35f);
+  mixInto(out, thump(0.12f, 220 / size, 150 / size, 0.02f, 0.025f), 0.09f, 0.6f);
+  mixInto(out,
+          metalHit(0.2f, {{900 / size, 0.4f, 0.03f}, {1900 / size, 0.3f, 0.02f}, {3300 / size, 0.25f, 0.01f}},
+                   0.9f, 222),
           0.09f);
-  mixInto(out, metalHit(0.06f, {{4500, 0.3f, 0.006f}}, 0.4f, 223), 0.105f);  // the latch catching
+  mixInto(out, metalHit(0.06f, {{4500 / size, 0.3f, 0.006f}}, 0.4f, 223), 0.105f);  // the latch catching
   return out;
 }
 
 Buffer bolt() {
+  return boltSized(1);
+}
+
+Buffer boltSized(float size) {
   Buffer out = silence(0.55f);
-  mixInto(out, metalHit(0.06f, {{2000, 0.4f, 0.01f}, {3400, 0.3f, 0.008f}}, 0.5f, 231), 0);
-  mixInto(out, scrape(0.11f, 1800, 2600, 4, 232), 0.01f, 0.35f);
+  mixInto(out, metalHit(0.06f, {{2000 / size, 0.4f, 0.01f}, {3400 / size, 0.3f, 0.008f}}, 0.5f, 231), 0);
+  mixInto(out, scrape(0.11f, 1800 / size, 2600 / size, 4, 232), 0.01f, 0.35f);
   mixInto(out,
-          metalHit(0.3f, {{1100, 0.6f, 0.05f}, {2300, 0.4f, 0.03f}, {3700, 0.3f, 0.02f}, {5200, 0.2f, 0.01f}},
+          metalHit(0.3f,
+                   {{1100 / size, 0.6f, 0.05f},
+                    {2300 / size, 0.4f, 0.03f},
+                    {3700 / size, 0.3f, 0.02f},
+                    {5200 / size, 0.2f, 0.01f}},
                    1.f, 233),
           0.22f);
-  mixInto(out, thump(0.1f, 180, 120, 0.02f, 0.03f), 0.22f, 0.5f);
+  mixInto(out, thump(0.1f, 180 / size, 120 / size, 0.02f, 0.03f), 0.22f, 0.5f);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "game/weapons/GunControlSystem.h"
 
+#include "game/audio/OneShotSound.h"
 #include "game/enemies/EnemyDamage.h"
 #include "game/enemies/EnemyHealth.h"
 #include "game/enemies/HealthManager.h"
@@ -13,6 +14,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/render/Light.h"
+
+#include <glm/gtx/quaternion.hpp>
 
 #include <cmath>
 
@@ -44,6 +47,10 @@ void GunControlSystem::reflect(gf::ClassBuilder<GunControlSystem>& c) {
       .field("timeFlash", &GunControlSystem::timeFlash)
       .field("ligth", &GunControlSystem::ligth)
       .field("ParticleHited", &GunControlSystem::ParticleHited)
+      .field("ParticleHeadshot", &GunControlSystem::ParticleHeadshot)
+      .field("headshotSound", &GunControlSystem::headshotSound)
+      .field("woundDecal", &GunControlSystem::woundDecal)
+      .property("headshotsLanded", [](GunControlSystem& g) { return gf::Value{g.headshotsLanded}; })
       .field("seletedRay", &GunControlSystem::seletedRay)
       .field("listBullet", &GunControlSystem::listBullet)
       .property("startPosition", [](GunControlSystem& g) { return gf::Value{g.startPosition}; })
@@ -134,7 +141,30 @@ bool bodyDead(gf::GameObject& zone) {
   return false;
 }
 
+// A zone that multiplies the damage on its way to the body is a weak spot.
+bool isWeakSpot(const gf::GameObject& zone) {
+  const auto* link = zone.getComponent<HealthManager>();
+  return link && link->referer && link->damageFactor > 1;
+}
+
 }  // namespace
+
+void GunControlSystem::showHit(gf::GameObject& zone, const gf::RaycastHit& hit, bool weakSpot) {
+  const gf::Ref<gf::GameObject> zoneRef(&zone);
+  gf::GameObject* effect = weakSpot && ParticleHeadshot ? ParticleHeadshot.get() : ParticleHited.get();
+  if (effect)
+    world().instantiate(*effect, hit.point, zone.transform().rotation());
+  else
+    reportOnce("no ParticleHited (hit effect template); hits show no effect");
+  if (weakSpot && headshotSound) playOneShotSound(gameObject(), headshotSound, "GunControlSystem");
+  gf::GameObject* wound = woundDecal.get();
+  gf::GameObject* host = zoneRef.get();
+  if (!wound || !host) return;
+  // Flat against the surface the ray went into, a hair above it so it never
+  // flickers into the body.
+  const glm::vec3 normal = glm::length(hit.normal) > 1e-4f ? glm::normalize(hit.normal) : glm::vec3(0, 1, 0);
+  world().instantiate(*wound, hit.point + normal * 0.004f, glm::rotation(glm::vec3(0, 1, 0), normal), host);
+}
 
 void GunControlSystem::GunShot() {
   gf::PhysicsWorld* physics = world().service<gf::PhysicsWorld>();
@@ -157,16 +187,15 @@ void GunControlSystem::GunShot() {
       }
       if (!target->compareTag("HitedEnemy")) continue;
       const gf::Ref<gf::GameObject> targetRef(target);
-      if (gf::GameObject* effect = ParticleHited.get())
-        world().instantiate(*effect, hit.point, target->transform().rotation());
-      else
-        reportOnce("no ParticleHited (hit effect template); hits show no effect");
+      const bool weakSpot = isWeakSpot(*target);
+      showHit(*target, hit, weakSpot);
       target = targetRef.get();
       if (!target) continue;
       if (auto* zone = target->getComponent<EnemyDamage>()) {
         const bool wasAlive = !bodyDead(*target);
         zone->SetDamage(gunDamage);
         ++hitsLanded;
+        if (weakSpot) ++headshotsLanded;
         if (wasAlive && bodyDead(*target)) ++killsLanded;
       } else
         gf::Log::errorf(

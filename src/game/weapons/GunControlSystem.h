@@ -1,18 +1,21 @@
 #pragma once
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace gf {
 class Light;
-}
+struct RaycastHit;
+}  // namespace gf
 
 namespace gf::game {
 
@@ -55,6 +58,13 @@ class GunControlSystem : public gf::Component {
   float timeFlash = 0.1f;
   gf::Ref<gf::Light> ligth;
   gf::ObjRef ParticleHited;
+  // A hit on a weak spot (a zone that multiplies the damage, the head) bursts
+  // harder and cracks, so the player knows it from a body shot.
+  gf::ObjRef ParticleHeadshot;
+  std::shared_ptr<gf::AudioClip> headshotSound;
+  // The wound a ray leaves where it went in; it rides on the zone it hit.
+  gf::ObjRef woundDecal;
+  int headshotsLanded = 0;
   std::vector<Bullet> seletedRay = std::vector<Bullet>(numberOfBullets);
   // Rays of this gun that reached an enemy's hit zone, and those of them that
   // killed it: the crosshair's hit marker watches them.
@@ -81,6 +91,7 @@ class GunControlSystem : public gf::Component {
   void SelectRangomRay();
   glm::vec3 SumTwoVectors(const glm::vec3& a, const glm::vec3& b);
   void GunShot();
+  void showHit(gf::GameObject& zone, const gf::RaycastHit& hit, bool weakSpot);
   void FlashLight();
   void switchLight(bool on);
 
