@@ -60,7 +60,10 @@ void Level_Controller::notePlayerDeath() {
 }
 
 void Level_Controller::update() {
-  if (outcome == LevelOutcome::Open) playSeconds += world().time().deltaTime;
+  // The clock runs from the fight's start, not through the countdown.
+  const EnemySpawner* fight = EnemySpawner::instance.get();
+  if (outcome == LevelOutcome::Open && fight && fight->WaitForMatchStart)
+    playSeconds += world().time().deltaTime;
   if (EnemySpawner* spawner = EnemySpawner::instance.get())
     setLabel(TargetText, "Target: " + std::to_string(spawner->Enemy_Kill_Counter) + " / " +
                              std::to_string(spawner->EnemyCounter));

@@ -35,7 +35,8 @@ class Level_Controller : public gf::Component {
   gf::Ref<gf::Text> PlayTime_Level_Text;
   bool isLevelCompleted = false;
   LevelOutcome outcome = LevelOutcome::Open;
-  // Game time the level has run, stopped when its outcome is decided.
+  // Game time the fight has run, from the countdown's end until the outcome
+  // is decided.
   float playSeconds = 0;
 
   void awake() override;
