@@ -40,7 +40,7 @@ gf::GameObject& pausePanel(gf::World& world, gf::GameObject& host, WinLostPopup&
   gf::Button& sound = button(world, pause, "Sound", {0.5f, 0.5f}, {100, -5}, "SOUND", popup,
                              "OnClk_Sound_Music_Options", gf::Value{std::string("S")});
   plainButton(world, pause, "Resume", {0.5f, 0}, {-100, 60}, "RESUME");
-  plainButton(world, pause, "Home", {0.5f, 0}, {100, 60}, "HOME");
+  plainButton(world, pause, "Home", {0.5f, 0}, {100, 60}, "HOME", kQuietButton);
   auto mark = [&](gf::Button& b, const char* name) {
     gf::GameObject& m = element(world, b.gameObject(), name, {0, 1}, {20, -20}, {24, 24});
     auto* img = m.addComponent<gf::Image>();
@@ -53,31 +53,38 @@ gf::GameObject& pausePanel(gf::World& world, gf::GameObject& host, WinLostPopup&
   return pause;
 }
 
-// What the win pays, from the table that pays it: the amount over a coloured
-// mark and a caption for coins and for lives.
+// What the win pays, from the table that pays it: each amount beside its
+// picture, captioned.
 void rewardMarks(gf::World& world, gf::GameObject& win) {
   const auto& reward = gf::game::economy().resultWin;
-  struct Gift {
-    const char* name;
-    float x;
-    int amount;
-    gf::Color color;
-  };
-  for (const Gift& g : {Gift{"Coins", -80, reward.coins, {1, 0.8f, 0.1f, 1}},
-                        Gift{"Lives", 80, reward.lives, {0.9f, 0.1f, 0.2f, 1}}}) {
-    const std::string name = g.name;
-    gf::Text& amount = label(world, win, name + "Amount", {0.5f, 0.5f}, {g.x, 14}, {160, 40},
-                             "+" + std::to_string(g.amount), 30);
-    amount.fontStyle = gf::FontStyle::Bold;
-    gf::GameObject& mark = element(world, win, name + "Mark", {0.5f, 0.5f}, {g.x, 50}, {22, 22});
-    auto* img = mark.addComponent<gf::Image>();
-    img->color = g.color;
-    img->raycastTarget = false;
-    label(world, win, name + "Caption", {0.5f, 0.5f}, {g.x, -22}, {160, 26}, name, 18).color = kCaption;
-  }
+  giftRow(world, win, "Coins", "Coin", {-90, 10}, "+" + std::to_string(reward.coins), style::kCoin);
+  giftRow(world, win, "Lives", "Life", {90, 10}, "+" + std::to_string(reward.lives), style::kLife);
 }
 
 }  // namespace
+
+gf::Text& panelTitle(gf::World& world, gf::GameObject& panel, const std::string& title, float panelWidth) {
+  gf::Text& t = label(world, panel, "Title", {0.5f, 1}, {0, -40}, {panelWidth - 40, 44}, title, 32);
+  t.fontStyle = gf::FontStyle::Bold;
+  // The accent underline the home menu's headings carry.
+  gf::GameObject& stripe = element(world, panel, "TitleStripe", {0.5f, 1}, {0, -66}, {96, 4});
+  style::roundedFill(stripe, style::kAccent, 2);
+  stripe.getComponent<gf::Image>()->raycastTarget = false;
+  return t;
+}
+
+gf::Text& giftRow(gf::World& world, gf::GameObject& panel, const std::string& name,
+                  const std::string& iconName, glm::vec2 at, const std::string& amount, gf::Color amountColor,
+                  const std::string& amountName) {
+  style::icon(world, panel, name + "Mark", {0.5f, 0.5f}, at + glm::vec2{-40, 8}, {52, 52}, iconName);
+  gf::Text& value = label(world, panel, amountName.empty() ? name + "Amount" : amountName, {0.5f, 0.5f},
+                          at + glm::vec2{32, 8}, {90, 44}, amount, 34, gf::TextAnchor::MiddleLeft);
+  value.fontStyle = gf::FontStyle::Bold;
+  value.color = amountColor;
+  label(world, panel, name + "Caption", {0.5f, 0.5f}, at + glm::vec2{0, -36}, {150, 26}, name, 18).color =
+      kCaption;
+  return value;
+}
 
 gf::GameObject& interfaceRoot(gf::World& world) {
   gf::GameObject& ui = world.createObject("UI");
@@ -105,7 +112,7 @@ gf::GameObject& panel(gf::World& world, gf::GameObject& parent, const std::strin
   element(world, g, "Backdrop", {0.5f, 0.5f}, {0, 0}, {kBackdropSide, kBackdropSide})
       .addComponent<gf::Image>()
       ->color = kBackdrop;
-  element(world, g, "Frame", {0.5f, 0.5f}, {0, 0}, size).addComponent<gf::Image>()->color = kPanel;
+  style::roundedFill(element(world, g, "Frame", {0.5f, 0.5f}, {0, 0}, size), kPanel, 18);
   return g;
 }
 
@@ -113,23 +120,25 @@ gf::GameObject& hiddenPanel(gf::World& world, gf::GameObject& parent, const std:
                             const std::string& title, glm::vec2 size) {
   gf::GameObject& p = panel(world, parent, name, size);
   p.setActive(false);
-  label(world, p, "Title", {0.5f, 1}, {0, -40}, {480, 50}, title, 32);
+  panelTitle(world, p, title, size.x);
   return p;
 }
 
 gf::Button& plainButton(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 offset, const std::string& caption) {
+                        glm::vec2 offset, const std::string& caption, gf::Color color) {
   gf::GameObject& g = element(world, parent, name, anchor, offset, kButtonSize);
-  g.addComponent<gf::Image>()->color = kButton;
+  style::roundedFill(g, color, kButtonSize.y * 0.22f);
   auto* b = g.addComponent<gf::Button>();
-  label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, kButtonSize, caption, 22).raycastTarget = false;
+  gf::Text& text = label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, kButtonSize, caption, 24);
+  text.raycastTarget = false;
+  text.fontStyle = gf::FontStyle::Bold;
   return *b;
 }
 
 gf::Button& button(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                    glm::vec2 offset, const std::string& caption, gf::Component& target,
-                   const std::string& method, gf::Value argument) {
-  gf::Button& b = plainButton(world, parent, name, anchor, offset, caption);
+                   const std::string& method, gf::Value argument, gf::Color color) {
+  gf::Button& b = plainButton(world, parent, name, anchor, offset, caption, color);
   b.onClickCalls.push_back(gf::PersistentCall{&target, method, std::move(argument), {}});
   return b;
 }
@@ -145,13 +154,13 @@ gf::game::WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud, Targe
 
   gf::GameObject& win = hiddenPanel(world, host, "Win", "YOU WIN");
   rewardMarks(world, win);
-  button(world, win, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
+  button(world, win, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick", {}, kQuietButton);
   button(world, win, "Next", {0.5f, 0}, {100, 60}, "NEXT", *popup, "NextClick");
   popup->winObj = &win;
 
   gf::GameObject& lost = hiddenPanel(world, host, "Lost", "YOU DIED");
   popup->LevelText_Failed = &label(world, lost, "LevelText", {0.5f, 0.5f}, {0, 10}, {400, 40}, "Level: ", 28);
-  button(world, lost, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick");
+  button(world, lost, "Home", {0.5f, 0}, {-100, 60}, "HOME", *popup, "HomeClick", {}, kQuietButton);
   button(world, lost, "TryAgain", {0.5f, 0}, {100, 60}, "RETRY", *popup, "TryAgainClick");
   popup->lostObj = &lost;
 
@@ -161,7 +170,7 @@ gf::game::WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud, Targe
   label(world, bomb, "Info", {0.5f, 0.5f}, {0, 20}, {460, 40}, "One more grenade for your stock.", 22).color =
       kCaption;
   button(world, bomb, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyBombClick");
-  button(world, bomb, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseBombPopup");
+  button(world, bomb, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseBombPopup", {}, kQuietButton);
   popup->BombPopup = &bomb;
 
   gf::GameObject& aid = hiddenPanel(
@@ -169,12 +178,12 @@ gf::game::WinLostPopup& resultPopup(gf::World& world, gf::GameObject& hud, Targe
   label(world, aid, "Info", {0.5f, 0.5f}, {0, 20}, {460, 40}, "One more kit: full health at a tap.", 22)
       .color = kCaption;
   button(world, aid, "Buy", {0.5f, 0}, {-100, 60}, "BUY", *popup, "BuyHealthClick");
-  button(world, aid, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseHealthPopup");
+  button(world, aid, "Close", {0.5f, 0}, {100, 60}, "CLOSE", *popup, "CloseHealthPopup", {}, kQuietButton);
   popup->healthPopup = &aid;
 
   // Over the shops, which open it when the coins fall short.
   gf::GameObject& coins = hiddenPanel(world, host, "CoinShop", "NOT ENOUGH COINS");
-  button(world, coins, "Close", {0.5f, 0}, {0, 60}, "CLOSE", *popup, "CloseCoinShop");
+  button(world, coins, "Close", {0.5f, 0}, {0, 60}, "CLOSE", *popup, "CloseCoinShop", {}, kQuietButton);
   popup->CoinPopup = &coins;
 
   popup->pausePopup = &pausePanel(world, host, *popup, target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/common/UiStyle.h"
 #include "platform/core/Value.h"
 #include "platform/ui/Text.h"
 
@@ -24,10 +25,12 @@ namespace gf::content::level {
 
 // Opaque: even a faint see-through lets the countdown or an enemy behind a
 // panel show through its text.
-inline const gf::Color kPanel{0.07f, 0.07f, 0.09f, 1};
-inline const gf::Color kCaption{0.7f, 0.7f, 0.75f, 1};
-inline const gf::Color kButton{0.75f, 0.2f, 0.15f, 1};
-inline const gf::Color kWhite{1, 1, 1, 1};
+inline const gf::Color kPanel{style::kPanel.r, style::kPanel.g, style::kPanel.b, 1};
+inline const gf::Color kCaption = style::kMuted;
+// What moves the player on is in the accent; the way out is plainer.
+inline const gf::Color kButton = style::kAccent;
+inline const gf::Color kQuietButton = style::kButton;
+inline const gf::Color kWhite = style::kText;
 // A thumb's width high on a phone held sideways.
 inline constexpr glm::vec2 kButtonSize{180, 72};
 
@@ -45,13 +48,21 @@ gf::GameObject& panel(gf::World& world, gf::GameObject& parent, const std::strin
 gf::GameObject& hiddenPanel(gf::World& world, gf::GameObject& parent, const std::string& name,
                             const std::string& title, glm::vec2 size = {520, 320});
 
+// The bold title on its plate along a panel's top.
+gf::Text& panelTitle(gf::World& world, gf::GameObject& panel, const std::string& title, float panelWidth);
+// A gift on a panel: its picture beside the amount (named `amountName`, or
+// `name` + "Amount"), captioned `name` underneath; returns the amount.
+gf::Text& giftRow(gf::World& world, gf::GameObject& panel, const std::string& name,
+                  const std::string& iconName, glm::vec2 at, const std::string& amount, gf::Color amountColor,
+                  const std::string& amountName = {});
+
 // A button whose calls are bound later.
 gf::Button& plainButton(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 offset, const std::string& caption);
+                        glm::vec2 offset, const std::string& caption, gf::Color color = kButton);
 // A button that calls `method` of `target` (with `argument` when given).
 gf::Button& button(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                    glm::vec2 offset, const std::string& caption, gf::Component& target,
-                   const std::string& method, gf::Value argument = {});
+                   const std::string& method, gf::Value argument = {}, gf::Color color = kButton);
 
 // Where the popup's running "Target: k/n" count is shown: on its pause panel
 // (wave levels, where it stays 0/0) or along the top of the HUD (levels whose

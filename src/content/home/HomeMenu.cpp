@@ -6,6 +6,7 @@
 #include "content/home/LevelMapUi.h"
 #include "content/home/LifeHearts.h"
 #include "content/home/LifeRefill.h"
+#include "content/home/LoadingTips.h"
 #include "content/home/SettingsUi.h"
 #include "content/home/UpgradeUi.h"
 #include "game/ads/AdmobController.h"
@@ -16,6 +17,7 @@
 #include "game/menus/SetCanvasScaler.h"
 #include "game/tables/GameTables.h"
 #include "platform/app/CountdownTimerButton.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -247,18 +249,61 @@ void exitPopup(gf::World& world, gf::GameObject& root, Button_Controllers& menu)
   menu.Exit = &p;
 }
 
+// A rounded shape of flat colour, drawn only.
+void shape(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+           glm::vec2 size, gf::Color color, float radius) {
+  gf::GameObject& g = element(world, parent, name, anchor, at, size);
+  roundedFill(g, color, radius);
+  g.getComponent<gf::Image>()->raycastTarget = false;
+}
+
+// What the player looks at while the level loads: a graveyard under the
+// moon, a zombie shambling in from the left, tombstones against the sky.
+void loadingBackdrop(gf::World& world, gf::GameObject& screen) {
+  const gf::Color night{0.02f, 0.02f, 0.03f, 1};
+  shape(world, screen, "MoonGlow", {0.78f, 0.7f}, {0, 0}, {300, 300}, {0.7f, 0.75f, 0.9f, 0.06f}, 150);
+  shape(world, screen, "Moon", {0.78f, 0.7f}, {0, 0}, {150, 150}, {0.86f, 0.84f, 0.74f, 1}, 75);
+  shape(world, screen, "MoonShade", {0.78f, 0.7f}, {-30, 22}, {34, 30}, {0.74f, 0.72f, 0.64f, 1}, 15);
+  shape(world, screen, "FarHill", {0.3f, 0}, {0, 120}, {1400, 300}, {0.06f, 0.07f, 0.09f, 1}, 150);
+  shape(world, screen, "NearHill", {0.8f, 0}, {0, 90}, {1500, 260}, {0.04f, 0.05f, 0.06f, 1}, 130);
+  shape(world, screen, "Ground", {0.5f, 0}, {0, 60}, {8192, 120}, night, 0);
+  struct Stone {
+    float x, y, side;
+  };
+  for (const Stone& st :
+       {Stone{0.5f, 250, 70}, Stone{0.6f, 236, 90}, Stone{0.72f, 226, 110}, Stone{0.88f, 214, 130}}) {
+    gf::Image& stone = icon(world, screen, "Tombstone" + std::to_string(static_cast<int>(st.side)), {st.x, 0},
+                            {0, st.y}, {st.side, st.side}, "Tombstone");
+    stone.color = {0.09f, 0.09f, 0.11f, stone.color.a};
+  }
+  // Arms reaching forward, one leg dragging behind.
+  gf::GameObject& zombie = element(world, screen, "Zombie", {0.2f, 0}, {0, 250}, {200, 260});
+  shape(world, zombie, "LegBack", {0.5f, 0.5f}, {-28, -78}, {28, 110}, night, 12);
+  shape(world, zombie, "LegFront", {0.5f, 0.5f}, {18, -84}, {28, 104}, night, 12);
+  shape(world, zombie, "Body", {0.5f, 0.5f}, {-2, 10}, {70, 110}, night, 24);
+  shape(world, zombie, "ArmFar", {0.5f, 0.5f}, {52, 46}, {100, 22}, night, 11);
+  shape(world, zombie, "ArmNear", {0.5f, 0.5f}, {58, 30}, {106, 24}, night, 12);
+  shape(world, zombie, "Head", {0.5f, 0.5f}, {16, 88}, {52, 56}, night, 24);
+  shape(world, zombie, "Eye", {0.5f, 0.5f}, {30, 92}, {8, 6}, {0.85f, 0.12f, 0.1f, 1}, 3);
+}
+
 void loadingScreen(gf::World& world, gf::GameObject& canvas) {
   gf::GameObject& holder = stretched(world, canvas, "Loading");
   auto* loader = holder.addComponent<gf::game::LoadingBarScript>();
   loader->LoadingSceneName = "Play";
   gf::GameObject& screen = stretched(world, holder, "LoadingScreen");
-  screen.addComponent<gf::Image>()->color = {0.03f, 0.03f, 0.04f, 1};
-  gf::Text& title = label(world, screen, "Title", {0.5f, 0.5f}, {0, 90}, {900, 120}, "GRAVEFIRE", 88);
+  screen.addComponent<gf::Image>()->color = {0.05f, 0.05f, 0.09f, 1};
+  loadingBackdrop(world, screen);
+  gf::Text& title = label(world, screen, "Title", {0.5f, 0.5f}, {0, 150}, {900, 120}, "GRAVEFIRE", 88);
   title.fontStyle = gf::FontStyle::Bold;
-  label(world, screen, "Hint", {0.5f, 0.5f}, {0, 20}, {900, 40}, "Aim for the head.", 24,
-        gf::TextAnchor::MiddleCenter, style::kMuted);
-  gf::GameObject& bar = element(world, screen, "Slider", {0.5f, 0}, {0, 140}, {720, 28});
+  gf::Text& hint = label(world, screen, "Hint", {0.5f, 0.5f}, {0, 80}, {900, 40}, "Aim for the head.", 26,
+                         gf::TextAnchor::MiddleCenter, style::kText);
+  auto* tips = screen.addComponent<LoadingTips>();
+  tips->text = &hint;
+  tips->loadFrom(gf::assetRoot() / "tables" / "loading_tips.json");
+  gf::GameObject& bar = element(world, screen, "Slider", {0.5f, 0}, {0, 140}, {720, 18});
   auto* slider = bar.addComponent<gf::Slider>();
+  slider->interactable = false;
   // The bar only reports; a clear cover over the screen keeps pointers off it.
   stretched(world, screen, "Cover").addComponent<gf::Image>()->color = {0, 0, 0, 0};
   gf::Text& text = label(world, screen, "LoadingText", {0.5f, 0}, {0, 190}, {400, 40}, "Loading...", 28);

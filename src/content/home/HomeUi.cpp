@@ -3,22 +3,10 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/IconLibrary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
-
-#include <memory>
 
 namespace gf::content::home {
-
-void roundedFill(gf::GameObject& g, Color color, float radius) {
-  auto* img = g.addComponent<gf::Image>();
-  img->color = color;
-  auto sprite = gf::Sprite::make("Rounded", {1, 1, 1, 1});
-  sprite->cornerRadius = radius;
-  img->sprite = std::move(sprite);
-}
 
 gf::Text& label(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                 glm::vec2 offset, glm::vec2 size, const std::string& text, int fontSize, gf::TextAnchor align,
@@ -41,16 +29,6 @@ gf::Button& button(gf::World& world, gf::GameObject& parent, const std::string& 
   gf::Text& text = label(world, g, "Label", {0.5f, 0.5f}, {0, 0}, size, caption, fontSize);
   text.fontStyle = gf::FontStyle::Bold;
   return *b;
-}
-
-gf::Image& icon(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                glm::vec2 offset, glm::vec2 size, const std::string& iconName) {
-  auto* img = element(world, parent, name, anchor, offset, size).addComponent<gf::Image>();
-  img->sprite = gf::IconLibrary::get(iconName);
-  // A missing picture (already reported) leaves a gap, not a white square.
-  if (!img->sprite) img->color.a = 0;
-  img->raycastTarget = false;
-  return *img;
 }
 
 gf::GameObject& popup(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 size,

@@ -2,6 +2,7 @@
 
 #include "content/LevelData.h"
 #include "content/home/HomeUi.h"
+#include "game/flow/DDOL.h"
 #include "game/menus/Level_Menu.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
@@ -56,9 +57,49 @@ class LevelPulse : public Component {
   ObjRef shown_;
 };
 
+// Marks the map's levels as the player reads them: a lock on each level
+// still shut, and a tick on the level chosen to play. Follows the map's own
+// pictures, so a level unlocked or a page turned is marked at once.
+class LevelMarks : public Component {
+  GF_COMPONENT(LevelMarks, Component)
+ public:
+  Ref<game::Level_Menu> map;
+
+  void update() override {
+    game::Level_Menu* m = map.get();
+    if (!m) return;
+    const game::DDOL* run = game::DDOL::Inst.get();
+    const std::string selected = run ? std::to_string(run->Selected_Level) : std::string();
+    for (const ObjRef& level : m->Levels) mark(level.get(), *m, selected);
+    for (const ObjRef& page : m->NewLevels) mark(page.get(), *m, selected);
+  }
+
+  static void reflect(ClassBuilder<LevelMarks>& c) { c.field("map", &LevelMarks::map); }
+
+ private:
+  static void mark(GameObject* level, const game::Level_Menu& m, const std::string& selected) {
+    if (!level) return;
+    const auto* image = level->getComponent<Image>();
+    const bool locked = image && m.Level_OFF && image->sprite == m.Level_OFF;
+    if (GameObject* lock = level->child("Lock")) lock->setActive(locked);
+    if (GameObject* tick = level->child("Selected")) tick->setActive(!locked && level->name == selected);
+  }
+};
+
 namespace {
 
 using game::Level_Menu;
+
+// The lock and the tick LevelMarks shows, laid on a level's button.
+void levelMarks(World& world, GameObject& level, float lockSide, glm::vec2 lockAt, float tickSide) {
+  home::icon(world, level, "Lock", {0.5f, 0.5f}, lockAt, {lockSide, lockSide}, "Lock")
+      .gameObject()
+      .setActive(false);
+  home::icon(world, level, "Selected", {1, 1}, {-tickSide * 0.2f, -tickSide * 0.2f}, {tickSide, tickSide},
+             "Check")
+      .gameObject()
+      .setActive(false);
+}
 
 namespace style = home::style;
 const Color kWell{0.04f, 0.04f, 0.05f, 0.9f};
@@ -118,6 +159,7 @@ void fullMap(World& world, GameObject& root, Level_Menu& map, const Looks& looks
     GameObject& cell =
         element(world, bg, std::to_string(n), {0.5f, 0.5f}, {(col - 4.5f) * 45, (4.5f - row) * 35}, {40, 30});
     picture(cell, map.Level_ON);
+    levelMarks(world, cell, 14, {13, -8}, 16);
     cell.addComponent<Button>()->onClickCalls.push_back(PersistentCall{&map, "On_Level_Click", Value{n}, {}});
     map.Levels.push_back(&cell);
   }
@@ -136,7 +178,9 @@ void pages(World& world, GameObject& root, Level_Menu& map) {
                                {(col - 2) * 100, row == 0 ? 42.f : -42.f}, {90, 74});
     picture(page, map.Level_ON);
     page.addComponent<Button>();
-    label(world, page, "Caption", {0.5f, 0.5f}, {0, 0}, {90, 74}, "LEVEL", 17, FontStyle::Bold);
+    // The caption stays the first child: the map renumbers it page by page.
+    label(world, page, "Caption", {0.5f, 0.5f}, {0, -12}, {90, 40}, "LEVEL", 17, FontStyle::Bold);
+    levelMarks(world, page, 28, {0, 16}, 30);
     map.NewLevels.push_back(&page);
   }
   map.Prev_Btn = &home::button(world, root, "Prev_Btn", {0.74f, 0.5f}, {-110, -40}, {170, 50}, "PREVIOUS",
@@ -233,6 +277,7 @@ GameObject& build(World& world, GameObject& parent, GameObject* purchaseHost) {
     purchasePopup(world, hidden, *map, looks);
   }
   root.addComponent<LevelPulse>()->map = map;
+  root.addComponent<LevelMarks>()->map = map;
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include "game/flow/DDOL.h"
 #include "game/flow/FlowCalls.h"
 #include "game/flow/GiftTables.h"
+#include "game/flow/LevelStats.h"
 #include "game/profile/ProfileKeys.h"
 #include "game/tables/GameTables.h"
 #include "platform/core/Log.h"
@@ -16,6 +17,8 @@ namespace gf::game {
 void Level_Complete::reflect(gf::ClassBuilder<Level_Complete>& c) {
   c.staticRef("instance", &instance);
   c.field("Lvl_txt", &Level_Complete::Lvl_txt);
+  c.field("Kills", &Level_Complete::Kills);
+  c.field("Time", &Level_Complete::Time);
   c.field("Coin", &Level_Complete::Coin);
   c.field("Life", &Level_Complete::Life);
   c.op("Change_Text_LEvel", &Level_Complete::Change_Text_LEvel);
@@ -29,6 +32,7 @@ void Level_Complete::awake() {
 void Level_Complete::Change_Text_LEvel() {
   if (DDOL* ctx = runContext("Level_Complete"))
     setLabel(Lvl_txt, "Level : " + std::to_string(ctx->Selected_Level));
+  labelLevelStats(Kills, Time);
 }
 
 void Level_Complete::CheckGift() {

@@ -17,6 +17,9 @@ class Level_Complete : public gf::Component {
   static inline gf::Ref<Level_Complete> instance;
 
   gf::Ref<gf::Text> Lvl_txt;
+  // How the level went: the kills and the played time, when there are labels for them.
+  gf::Ref<gf::Text> Kills;
+  gf::Ref<gf::Text> Time;
   gf::Ref<gf::Text> Coin;
   gf::Ref<gf::Text> Life;
 

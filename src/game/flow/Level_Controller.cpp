@@ -12,6 +12,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -27,6 +29,8 @@ void Level_Controller::reflect(gf::ClassBuilder<Level_Controller>& c) {
   c.field("outcome", &Level_Controller::outcome);
   c.op("Try_again_Btn", &Level_Controller::Try_again_Btn);
   c.op("Next_level_btn", &Level_Controller::Next_level_btn);
+  c.op("Home_Btn", &Level_Controller::Home_Btn);
+  c.field("playSeconds", &Level_Controller::playSeconds);
 }
 
 void requestInterstitialAfterDraw() {
@@ -56,6 +60,10 @@ void Level_Controller::notePlayerDeath() {
 }
 
 void Level_Controller::update() {
+  // The clock runs from the fight's start, not through the countdown.
+  const EnemySpawner* fight = EnemySpawner::instance.get();
+  if (outcome == LevelOutcome::Open && fight && fight->WaitForMatchStart)
+    playSeconds += world().time().deltaTime;
   if (EnemySpawner* spawner = EnemySpawner::instance.get())
     setLabel(TargetText, "Target: " + std::to_string(spawner->Enemy_Kill_Counter) + " / " +
                              std::to_string(spawner->EnemyCounter));
@@ -128,6 +136,16 @@ void Level_Controller::returnHome() {
 void Level_Controller::Try_again_Btn() {
   returnHome();
   if (DDOL* ctx = runContext("Level_Controller")) ctx->is_Return_For_Play_Next_Level = true;
+}
+
+void Level_Controller::Home_Btn() {
+  returnHome();
+}
+
+std::string Level_Controller::clockText(float seconds) {
+  const int whole = std::isfinite(seconds) && seconds > 0 ? static_cast<int>(std::min(seconds, 359999.f)) : 0;
+  const int secs = whole % 60;
+  return std::to_string(whole / 60) + ":" + (secs < 10 ? "0" : "") + std::to_string(secs);
 }
 
 void Level_Controller::Next_level_btn() {

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace gf {
@@ -34,6 +35,9 @@ class Level_Controller : public gf::Component {
   gf::Ref<gf::Text> PlayTime_Level_Text;
   bool isLevelCompleted = false;
   LevelOutcome outcome = LevelOutcome::Open;
+  // Game time the fight has run, from the countdown's end until the outcome
+  // is decided.
+  float playSeconds = 0;
 
   void awake() override;
   void update() override;
@@ -50,6 +54,11 @@ class Level_Controller : public gf::Component {
 
   void Try_again_Btn();
   void Next_level_btn();
+  // Home to the menu itself, with no level map to open.
+  void Home_Btn();
+
+  // The played time as minutes and seconds, "1:05".
+  static std::string clockText(float seconds);
 
   // Zombie_Numbers[level - 1], or nothing after logging that the entry is
   // missing.

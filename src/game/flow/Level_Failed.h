@@ -17,6 +17,9 @@ class Level_Failed : public gf::Component {
   static inline gf::Ref<Level_Failed> instance;
 
   gf::Ref<gf::Text> LevelTxt;
+  // How the level went: the kills and the played time, when there are labels for them.
+  gf::Ref<gf::Text> Kills;
+  gf::Ref<gf::Text> Time;
 
   void awake() override;
   void Change_Text_LEvel();

@@ -296,11 +296,13 @@ void UiPass::drawElement(const GameObject& g, const UiService& ui) {
   }
 
   if (const auto* slider = g.getComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
+    // A slider nobody may drag is a progress bar: a full-height rounded bar
+    // with no knob inviting a thumb.
+    const bool draggable = slider->interactable;
     const float h = rect.size().y;
-    const float trackH = std::max(h * 0.3f, 2.f);
+    const float trackH = draggable ? std::max(h * 0.3f, 2.f) : std::max(h, 2.f);
     const float cy = rect.centre().y;
     const float t = std::clamp(slider->normalizedValue(), 0.f, 1.f);
-    const float dim = slider->interactable ? 1.f : 0.5f;
     Quad track;
     track.min = {rect.min.x, cy - trackH * 0.5f};
     track.max = {rect.max.x, cy + trackH * 0.5f};
@@ -309,16 +311,18 @@ void UiPass::drawElement(const GameObject& g, const UiService& ui) {
     add(track);
     Quad fill = track;
     fill.max.x = rect.min.x + rect.size().x * t;
-    fill.color = kAccent * glm::vec4(dim, dim, dim, 1);
-    add(fill);
-    Quad knob;
-    const float k = std::max(h * 0.5f, trackH);
-    const float kx = rect.min.x + rect.size().x * t;
-    knob.min = {kx - k, cy - k};
-    knob.max = {kx + k, cy + k};
-    knob.radius = k;
-    knob.color = glm::vec4(0.93f, 0.93f, 0.95f, 1) * glm::vec4(dim, dim, dim, 1);
-    add(knob);
+    fill.color = kAccent;
+    if (t > 0) add(fill);
+    if (draggable) {
+      Quad knob;
+      const float k = std::max(h * 0.5f, trackH);
+      const float kx = rect.min.x + rect.size().x * t;
+      knob.min = {kx - k, cy - k};
+      knob.max = {kx + k, cy + k};
+      knob.radius = k;
+      knob.color = glm::vec4(0.93f, 0.93f, 0.95f, 1);
+      add(knob);
+    }
   }
   if (const auto* bar = g.getComponent<Scrollbar>(); bar && bar->isActiveAndEnabled()) {
     // Along the longer side: bottom to top when tall, left to right when wide.
