@@ -145,6 +145,41 @@ std::string describe(const std::string& name, const Measure& m) {
   return line;
 }
 
+// The measure itself, on signals whose answers are known: a full-scale sine
+// is 3 dB under its peak, a hard-clipped one is flat on top, an offset one
+// carries its offset.
+TEST(SoundLevels, TheMeasureReadsKnownSignals) {
+  constexpr float kPi = 3.14159265f;
+  auto sine = [&](float amplitude, float clipAt, float offset) {
+    std::vector<float> s(AudioClip::kSampleRate / 2);
+    for (size_t i = 0; i < s.size(); ++i) {
+      const float x = amplitude * std::sin(2 * kPi * 220 * static_cast<float>(i) / AudioClip::kSampleRate);
+      s[i] = std::clamp(x, -clipAt, clipAt) + offset;
+    }
+    return AudioClip("test", 1, std::move(s));
+  };
+  struct Case {
+    const char* what;
+    AudioClip clip;
+    float loudnessDb;
+    bool clipped;
+    float dcOffset;
+  };
+  const Case cases[] = {
+      {"clean sine", sine(1, 1, 0), -3.01f, false, 0},
+      {"half-scale sine", sine(0.5f, 1, 0), -9.03f, false, 0},
+      {"sine clipped at half its swing", sine(1, 0.5f, 0), -7.09f, true, 0},
+      {"sine riding on an offset", sine(0.5f, 1, 0.2f), -7.83f, false, 0.2f},
+  };
+  for (const Case& c : cases) {
+    const Measure m = measure(c.clip, 0.1f);
+    EXPECT_NEAR(m.loudnessDb, c.loudnessDb, 0.3f) << c.what;
+    EXPECT_EQ(m.longestFlatTop >= 4, c.clipped) << c.what << ": " << m.longestFlatTop;
+    EXPECT_NEAR(m.dcOffset, c.dcOffset, 0.002f) << c.what;
+    EXPECT_NEAR(m.seconds, 0.5f, 0.001f) << c.what;
+  }
+}
+
 // The game's start-up (tests/game/PrepareGame.cpp) has registered the sounds.
 TEST(SoundLevels, EverySoundMeetsItsFamilysTargets) {
   const Targets t = readTargets();
