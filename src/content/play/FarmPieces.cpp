@@ -105,7 +105,7 @@ void tree(std::vector<MeshPart>& parts, glm::vec3 foot, float height, bool conif
     const Color needles = shade({0.09f, 0.2f, 0.11f}, 0.85f + 0.3f * jitter(seed, 1));
     parts.push_back({gf::meshes::cylinder(0.05f * height, 0.3f * height, 6),
                      placed(foot + glm::vec3(0, 0.15f * height, 0)), bark});
-    auto cone = gf::meshes::frustum(1, 0, 1, 9);
+    auto cone = gf::meshes::frustum(1, 0, 1, 7);
     const float tiers[][3] = {{0.2f, 0.45f, 0.28f}, {0.42f, 0.38f, 0.22f}, {0.62f, 0.34f, 0.15f}};
     for (const auto& t : tiers)
       parts.push_back(
@@ -118,7 +118,7 @@ void tree(std::vector<MeshPart>& parts, glm::vec3 foot, float height, bool conif
   const Color leaves = shade({0.16f, 0.27f, 0.1f}, 0.8f + 0.4f * jitter(seed, 1));
   parts.push_back({gf::meshes::cylinder(0.06f * height, 0.55f * height, 7),
                    placed(foot + glm::vec3(0, 0.275f * height, 0)), bark});
-  auto crown = gf::meshes::sphere(1, 9, 6);
+  auto crown = gf::meshes::sphere(1, 7, 5);
   for (unsigned k = 0; k < 3; ++k) {
     const float a = 2.1f * static_cast<float>(k) + 6 * jitter(seed, 3);
     const float r = (0.24f + 0.08f * jitter(seed, 4 + k)) * height;
@@ -136,7 +136,7 @@ void cropField(std::vector<MeshPart>& parts, glm::vec3 centre, glm::vec2 size, f
   // Tall crops stand as separate plants with gaps, so a field of them
   // never reads as a hedge; low ones lie in long ridges.
   const bool tall = height > 1;
-  const float segment = tall ? 0.8f : 2.4f;
+  const float segment = tall ? 1.1f : 2.4f;
   const int rows = std::max(1, static_cast<int>(size.x / kRowSpacing));
   const int segments = std::max(1, static_cast<int>(size.y / segment));
   auto ridge = gf::meshes::box({1, 1, 1});
@@ -144,7 +144,7 @@ void cropField(std::vector<MeshPart>& parts, glm::vec3 centre, glm::vec2 size, f
     const float x = centre.x + (r - (rows - 1) / 2.f) * kRowSpacing;
     for (int s = 0; s < segments; ++s) {
       const auto k = static_cast<unsigned>(r * 131 + s);
-      if (tall && jitter(seed, k + 11) < 0.15f) continue;
+      if (tall && jitter(seed, k + 11) < 0.2f) continue;
       const float h = height * (0.75f + 0.5f * jitter(seed, k));
       const float thickness = tall ? 0.28f + 0.14f * jitter(seed, k + 3) : 0.5f + 0.15f * jitter(seed, k + 3);
       const float gap = tall ? 0.25f : 0.2f;
@@ -181,24 +181,43 @@ void fence(gf::World& world, gf::GameObject& parent, const std::string& name, gl
 }
 
 std::shared_ptr<gf::Mesh> hillsAround(float inner, float outer, float height, Color low, Color high) {
-  constexpr float kCell = 6;
-  gf::meshes::HeightField field;
-  field.cellSize = kCell;
-  field.columns = field.rows = static_cast<int>(2 * outer / kCell) + 1;
-  field.heights.resize(static_cast<size_t>(field.columns) * field.rows);
-  for (int row = 0; row < field.rows; ++row)
-    for (int column = 0; column < field.columns; ++column) {
-      const float x = column * kCell - outer, z = row * kCell - outer;
-      const float t = std::clamp((std::max(std::abs(x), std::abs(z)) - inner) / (outer - inner), 0.f, 1.f);
-      const float rise = t * t * (3 - 2 * t);
-      const float roll = 0.65f + 0.35f * std::sin(x * 0.045f + 1.3f) * std::cos(z * 0.06f - 0.4f);
-      field.heights[static_cast<size_t>(row) * field.columns + column] = t <= 0 ? -3 : rise * height * roll;
-    }
-  auto hills = gf::meshes::terrain(field, [&](float h, float) {
+  constexpr float kCell = 10;
+  auto heightAt = [&](float x, float z) {
+    const float t = std::clamp((std::max(std::abs(x), std::abs(z)) - inner) / (outer - inner), 0.f, 1.f);
+    const float rise = t * t * (3 - 2 * t);
+    const float roll = 0.65f + 0.35f * std::sin(x * 0.045f + 1.3f) * std::cos(z * 0.06f - 0.4f);
+    return t <= 0 ? -3 : rise * height * roll;
+  };
+  auto colorAt = [&](float h, float) {
     const float t = std::clamp(h / height, 0.f, 1.f);
     return Color{low.r + (high.r - low.r) * t, low.g + (high.g - low.g) * t, low.b + (high.b - low.b) * t, 1};
-  });
-  return gf::meshes::compound({{hills, glm::translate(glm::mat4(1), {-outer, 0, -outer}), {1, 1, 1}}});
+  };
+  // Four bands round the square, never under the playing area itself: the
+  // ground there would hide them anyway, after paying to draw them.
+  const float start = inner - kCell;
+  struct Band {
+    glm::vec2 from, to;
+  };
+  const Band bands[] = {{{-outer, start}, {outer, outer}},
+                        {{-outer, -outer}, {outer, -start}},
+                        {{start, -start}, {outer, start}},
+                        {{-outer, -start}, {-start, start}}};
+  std::vector<MeshPart> parts;
+  for (const Band& b : bands) {
+    gf::meshes::HeightField field;
+    field.cellSize = kCell;
+    field.columns = static_cast<int>(std::ceil((b.to.x - b.from.x) / kCell)) + 1;
+    field.rows = static_cast<int>(std::ceil((b.to.y - b.from.y) / kCell)) + 1;
+    field.heights.resize(static_cast<size_t>(field.columns) * field.rows);
+    for (int row = 0; row < field.rows; ++row)
+      for (int column = 0; column < field.columns; ++column)
+        field.heights[static_cast<size_t>(row) * field.columns + column] =
+            heightAt(b.from.x + column * kCell, b.from.y + row * kCell);
+    parts.push_back({gf::meshes::terrain(field, colorAt),
+                     glm::translate(glm::mat4(1), {b.from.x, 0, b.from.y}),
+                     {1, 1, 1}});
+  }
+  return gf::meshes::compound(parts);
 }
 
 }  // namespace gf::content::play

@@ -211,11 +211,11 @@ void horizon(gf::World& world, gf::GameObject& root, bool countryside) {
   auto tower = gf::meshes::box({1, 1, 1});
   unsigned seed = countryside ? 11 : 23;
   for (int side = 0; side < 4; ++side)
-    for (float along = -wall - 6; along <= wall + 6; along += countryside ? 4.5f : 9.f)
+    for (float along = -wall - 6; along <= wall + 6; along += countryside ? 7.f : 10.f)
       for (int line = 0; line < 2; ++line) {
         ++seed;
         const float out = wall + 2.5f + 5.f * line + 2.f * static_cast<float>(seed % 3);
-        const float shift = line * (countryside ? 2.2f : 4.5f);
+        const float shift = line * (countryside ? 3.5f : 5.f);
         const glm::vec3 at = side == 0   ? glm::vec3(along + shift, 0, out)
                              : side == 1 ? glm::vec3(along + shift, 0, -out)
                              : side == 2 ? glm::vec3(out, 0, along + shift)
