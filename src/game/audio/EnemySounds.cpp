@@ -85,6 +85,7 @@ Buffer enemyShout(const Throat& throat) {
               1.3f, 90, 500, [](float t) { return bell(t, 0.7f, 1.3f); }, throat.seed + 21),
           0.1f, 0.3f);
   softClip(out, 2.f);
+  removeDc(out);
   fadeOut(out, 0.15f);
   return out;
 }
@@ -103,6 +104,7 @@ Buffer enemyHurt(const Throat& throat) {
                        styleOf(throat), throat.seed + 30),
           0, 1.f);
   softClip(out, 1.5f);
+  removeDc(out);
   return out;
 }
 

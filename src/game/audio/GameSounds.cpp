@@ -96,7 +96,8 @@ void registerGameSounds() {
       {"ui.countdown.prepare", {prepareCue, 0.7f}},
       {"ui.countdown.beep", {beep, 0.5f}},
       {"ui.countdown.fight", {fightCue, 0.85f}},
-      {"music.main", {musicLoop, 0.7f, 2}},
+      // Music sits well under the effects so shots and zombies cut through it.
+      {"music.main", {musicLoop, 0.32f, 2}},
   };
   for (const auto& [name, recipe] : sounds) SoundLibrary::add(name, recipe);
   registerEnemySounds();

@@ -75,18 +75,19 @@ Buffer fightCue() {
   const float length = 1.6f;
   Buffer out = silence(length);
   // A big hit: drum, noise burst and a bright stab.
-  mixInto(out, thump(1.f, 120, 40, 0.1f, 0.25f, 0.002f), 0, 1.f);
+  // Mixed low enough that the soft clip rounds the hit instead of squaring it.
+  mixInto(out, thump(1.f, 120, 40, 0.1f, 0.25f, 0.002f), 0, 0.35f);
   mixInto(out,
           filteredNoise(
               0.8f, 521, Band::Low, 0.8f, [](float t) { return glide(t, 0.3f, 6000, 500); },
               [](float t) { return attackDecay(t, 0.001f, 0.12f); }),
-          0, 0.6f);
+          0, 0.2f);
   mixInto(out,
           sawPad(
               1.2f, {midiHz(50), midiHz(57), midiHz(62), midiHz(65)}, 12,
               [](float t) { return 800.f + 4000.f * expDecay(t, 0.25f); },
               [](float t) { return attackDecay(t, 0.005f, 0.4f); }),
-          0, 0.8f);
+          0, 0.28f);
   softClip(out, 1.8f);
   echoes(out, {{0.25f, 0.2f}});
   fadeOut(out, 0.3f);

@@ -29,6 +29,7 @@ Buffer zombieGroan() {
               1.5f, 60, 400, [](float t) { return bell(t, 0.8f, 1.5f); }, 402),
           0.1f, 0.35f);
   softClip(out, 1.6f);
+  removeDc(out);
   fadeOut(out, 0.15f);
   return out;
 }

@@ -143,6 +143,18 @@ void softClip(Buffer& b, float drive) {
   for (float& s : b) s = std::tanh(s * drive) * norm;
 }
 
+void removeDc(Buffer& b) {
+  constexpr float kCornerHz = 20;
+  const float pole = 1.f - 2.f * 3.14159265f * kCornerHz / kRate;
+  float lastIn = 0, lastOut = 0;
+  for (float& s : b) {
+    const float out = s - lastIn + pole * lastOut;
+    lastIn = s;
+    lastOut = out;
+    s = out;
+  }
+}
+
 void echoes(Buffer& b, const std::vector<std::pair<float, float>>& taps) {
   Buffer dry = b;
   for (auto [delay, gain] : taps) mixInto(b, dry, delay, gain);

@@ -99,6 +99,10 @@ void normalize(Buffer& b, float peak);
 void fadeOut(Buffer& b, float seconds);
 void fadeIn(Buffer& b, float seconds);
 void softClip(Buffer& b, float drive);
+// Takes out any constant offset (a gentle high-pass well under hearing), which
+// voiced and asymmetrically clipped sounds otherwise carry and which wastes
+// headroom and clicks at the start and end.
+void removeDc(Buffer& b);
 // Sparse echoes (delay in seconds, gain) for open-air tails.
 void echoes(Buffer& b, const std::vector<std::pair<float, float>>& taps);
 

@@ -119,11 +119,11 @@ TEST(GameSounds, SamplesAreThoseTheRecipesAlwaysMade) {
       {"gun.shell.insert", 1, 11025, 0x8101501bbb4c1181ull},
       {"weapon.explosion", 1, 114660, 0x8c2d788f429f85ceull},
       {"player.landing", 1, 22050, 0xcc826a3db3e7dd9bull},
-      {"zombie.groan", 1, 74970, 0x6ff1300fbaefae4aull},
+      {"zombie.groan", 1, 74970, 0xf00b3149f2785c4eull},
       {"zombie.death", 1, 101430, 0x32ff99027bce2b27ull},
       {"ui.click", 1, 3528, 0x136b909475688167ull},
-      {"ui.countdown.fight", 1, 70560, 0xc7ea6d05d0714c65ull},
-      {"music.main", 2, 1764000, 0x813032af15919181ull},
+      {"ui.countdown.fight", 1, 70560, 0xd03d2edc540f5e82ull},
+      {"music.main", 2, 1764000, 0x10db621eb2c391a3ull},
   };
   for (const Case& c : cases) {
     auto clip = SoundLibrary::get(c.name);
