@@ -8,6 +8,7 @@
 #include "platform/render/ModelRenderer.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -162,12 +163,13 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     auto* r = static_cast<ModelRenderer*>(c);
     if (!r->model || !r->isActiveAndEnabled()) continue;
     r->ensurePosed();
-    const glm::mat4 root = r->transform().localToWorld();
+    const glm::mat4 root = glm::scale(r->transform().localToWorld(), r->scale);
     const auto& parts = r->model->parts;
     const auto& matrices = r->partMatrices();
     for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
       if (!parts[i].mesh || parts[i].mesh->indices.empty()) continue;
-      const auto& mat = parts[i].material ? parts[i].material : defaultMaterial();
+      const auto& own = r->partMaterial(i);
+      const auto& mat = own ? own : defaultMaterial();
       batchFor(parts[i].mesh, mat, r->castShadows).instances.push_back({root * matrices[i]});
       ++instanceCount;
     }

@@ -336,7 +336,12 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
         piece.mesh = shapeMesh(s, where);
         const glm::vec3 at = vec3At(s, "at", glm::vec3(0), where);
         const glm::vec3 rot = vec3At(s, "rotate", glm::vec3(0), where);
-        piece.transform = glm::translate(glm::mat4(1), at) * glm::mat4_cast(eulerQuat(rot));
+        // A scale squashes a round shape into an oval (a torso, a skull).
+        const glm::vec3 scale = vec3At(s, "scale", glm::vec3(1), where);
+        if (!(scale.x > 0 && scale.y > 0 && scale.z > 0))
+          throw ParseError{where + ": \"scale\" must be above zero on every axis"};
+        piece.transform = glm::translate(glm::mat4(1), at) * glm::mat4_cast(eulerQuat(rot)) *
+                          glm::scale(glm::mat4(1), scale);
         if (s.contains("color") && !readColor(s["color"], piece.tint))
           throw ParseError{where + ": bad \"color\""};
         pieces.push_back(piece);
