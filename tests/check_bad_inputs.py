@@ -188,12 +188,14 @@ def joint_as_text(model: dict) -> None:
 def no_shapes(model: dict) -> None:
     for part in model["parts"]:
         part["shapes"] = []
+        part.pop("farShapes", None)
 
 
 def huge_model(model: dict) -> None:
     # Every shape on the first part, so the count named does not follow the art.
     for part in model["parts"]:
         part["shapes"] = []
+        part.pop("farShapes", None)
     model["parts"][0]["shapes"] = [{"sphere": 0.01, "color": [1, 1, 1]}] * 20000
 
 

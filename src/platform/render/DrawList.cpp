@@ -166,11 +166,14 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     const glm::mat4 root = glm::scale(r->transform().localToWorld(), r->scale);
     const auto& parts = r->model->parts;
     const auto& matrices = r->partMatrices();
+    const float farBeyond = r->model->farBeyond;
+    const bool far = farBeyond > 0 && glm::distance(glm::vec3(root[3]), cameraPosition) > farBeyond;
     for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
-      if (!parts[i].mesh || parts[i].mesh->indices.empty()) continue;
+      const auto& mesh = far && parts[i].farMesh ? parts[i].farMesh : parts[i].mesh;
+      if (!mesh || mesh->indices.empty()) continue;
       const auto& own = r->partMaterial(i);
       const auto& mat = own ? own : defaultMaterial();
-      batchFor(parts[i].mesh, mat, r->castShadows).instances.push_back({root * matrices[i]});
+      batchFor(mesh, mat, r->castShadows).instances.push_back({root * matrices[i]});
       ++instanceCount;
     }
   }

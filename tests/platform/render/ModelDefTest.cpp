@@ -63,7 +63,7 @@ TEST(PoseTable, StateNamesResolveByFullNameShortNameAliasThenFallback) {
 
 TEST(PoseTable, WithoutFallbackAnUnknownStateHasNoClip) {
   ModelDef m;
-  m.addPart({"root", -1, {}, nullptr, nullptr});
+  m.addPart({"root", -1, {}, nullptr, nullptr, nullptr});
   m.setClip("Idle", {{PoseKey{0, {}, {}, {}}}, true});
   EXPECT_EQ(m.findClip("Run"), nullptr);
   EXPECT_EQ(m.sample(nullptr, 0.3f).rotations.size(), 1u);  // rest pose
