@@ -167,6 +167,9 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
       {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"moves": {"a": "up"}}]}}})", "metres"},
       {R"({"parts": [{"name": "a"}], "aliases": {"Run": "Walk"}})", "alias Run"},
       {R"({"parts": [{"name": "a"}], "fallback": "Idle"})", "fallback"},
+      {R"({"parts": [{"name": "a", "shapes": [{"sphere": 1, "scale": [1, 0, 1]}]}]})", "part a: \"scale\""},
+      {R"({"parts": [{"name": "a", "farShapes": [{"blob": 1}]}]})", "shape"},
+      {R"({"parts": [{"name": "a"}], "farBeyond": -3})", "farBeyond"},
   };
   for (const Case& c : cases) {
     std::string error;
