@@ -188,9 +188,14 @@ def joint_as_text(model: dict) -> None:
 def no_shapes(model: dict) -> None:
     for part in model["parts"]:
         part["shapes"] = []
+        part.pop("farShapes", None)
 
 
 def huge_model(model: dict) -> None:
+    # Every shape on the first part, so the count named does not follow the art.
+    for part in model["parts"]:
+        part["shapes"] = []
+        part.pop("farShapes", None)
     model["parts"][0]["shapes"] = [{"sphere": 0.01, "color": [1, 1, 1]}] * 20000
 
 
@@ -312,7 +317,7 @@ ROWS = [
     broken_asset_row("a zombie model that draws nothing", "render/models/zombie.json", edit_json(no_shapes),
                      ["render/models/zombie.json: draws nothing", "prefabs/Zombie.json: /components/ModelRenderer/model"]),
     broken_asset_row("a model past the size cap", "render/models/zombie.json", edit_json(huge_model),
-                     ["render/models/zombie.json: has 20015 shapes; a model may have at most 2048"]),
+                     ["render/models/zombie.json: has 20000 shapes; a model may have at most 2048"]),
     # The player's input settings: refused values fall back to the defaults,
     # named by file and key, and the file stays as the player left it.
     input_row("look sensitivity 1e39", set_key("lookSensitivity", 1e39),

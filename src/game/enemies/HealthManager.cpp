@@ -69,6 +69,8 @@ void HealthManager::ApplyDamage(float damage) {
   }
   end->health -= damage;
   if (end->health > 0) return;
+  // The zone that took the last blow decides how the body falls.
+  end->killingZone_ = this == end ? std::string() : gameObject().name;
   end->die();
 }
 

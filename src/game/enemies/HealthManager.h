@@ -3,6 +3,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <string>
+
 namespace gf {
 class Animator;
 class Text;
@@ -29,6 +31,9 @@ class HealthManager : public gf::Component {
   void SetHealth(float newHealth);
   // True when the health at the end of the chain is 0 or less.
   bool IsDead() const;
+  // The name of the hit zone whose blow killed this health ("Head",
+  // "Legs"), empty when the blow came straight to it or it still lives.
+  const std::string& killingZone() const { return killingZone_; }
 
   void start() override;
   void update() override;
@@ -43,6 +48,7 @@ class HealthManager : public gf::Component {
   void switchOffColliders();
   void refreshReadout();
 
+  std::string killingZone_;
   bool reportedMissingBar_ = false;
   mutable bool reportedLoop_ = false;
 };

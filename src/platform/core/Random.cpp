@@ -2,13 +2,23 @@
 
 namespace gf {
 
+namespace {
+constexpr uint64_t kBuiltInSeed = 20261230;
+uint64_t lastSeed = kBuiltInSeed;
+}  // namespace
+
 std::mt19937_64& Random::engine() {
-  static std::mt19937_64 e{20261230};
+  static std::mt19937_64 e{kBuiltInSeed};
   return e;
 }
 
 void Random::seed(uint64_t s) {
+  lastSeed = s;
   engine().seed(s);
+}
+
+uint64_t Random::seedValue() {
+  return lastSeed;
 }
 
 int Random::range(int a, int b) {

@@ -17,6 +17,9 @@ class Random {
   // Uniform in [0, 1].
   static float value();
   static std::mt19937_64& engine();
+  // The last seed given (or the built-in one): lets a system derive a stream
+  // of its own that replays with the run without drawing from this one.
+  static uint64_t seedValue();
 };
 
 }  // namespace gf

@@ -8,6 +8,7 @@
 #include "platform/render/ModelRenderer.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -162,13 +163,17 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     auto* r = static_cast<ModelRenderer*>(c);
     if (!r->model || !r->isActiveAndEnabled()) continue;
     r->ensurePosed();
-    const glm::mat4 root = r->transform().localToWorld();
+    const glm::mat4 root = glm::scale(r->transform().localToWorld(), r->scale);
     const auto& parts = r->model->parts;
     const auto& matrices = r->partMatrices();
+    const float farBeyond = r->model->farBeyond;
+    const bool far = farBeyond > 0 && glm::distance(glm::vec3(root[3]), cameraPosition) > farBeyond;
     for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
-      if (!parts[i].mesh || parts[i].mesh->indices.empty()) continue;
-      const auto& mat = parts[i].material ? parts[i].material : defaultMaterial();
-      batchFor(parts[i].mesh, mat, r->castShadows).instances.push_back({root * matrices[i]});
+      const auto& mesh = far && parts[i].farMesh ? parts[i].farMesh : parts[i].mesh;
+      if (!mesh || mesh->indices.empty()) continue;
+      const auto& own = r->partMaterial(i);
+      const auto& mat = own ? own : defaultMaterial();
+      batchFor(mesh, mat, r->castShadows).instances.push_back({root * matrices[i]});
       ++instanceCount;
     }
   }

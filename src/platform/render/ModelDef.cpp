@@ -126,7 +126,8 @@ void checkSize(const json& doc) {
   std::size_t shapes = 0;
   for (const json& p : *parts)
     if (p.is_object())
-      if (auto s = p.find("shapes"); s != p.end() && s->is_array()) shapes += s->size();
+      for (const char* key : {"shapes", "farShapes"})
+        if (auto s = p.find(key); s != p.end() && s->is_array()) shapes += s->size();
   if (shapes > kMostShapes)
     throw ParseError{"has " + std::to_string(shapes) + " shapes; a model may have at most " +
                      std::to_string(kMostShapes)};
@@ -330,21 +331,30 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
           throw ParseError{"part " + part.name + ": parent " + parent + " must come before it"};
       }
       part.joint = vec3At(p, "joint", glm::vec3(0), "part " + part.name);
-      std::vector<meshes::MeshPart> pieces;
-      for (const json& s : member(p, "shapes", true, "part " + part.name)) {
-        meshes::MeshPart piece;
-        piece.mesh = shapeMesh(s, where);
-        const glm::vec3 at = vec3At(s, "at", glm::vec3(0), where);
-        const glm::vec3 rot = vec3At(s, "rotate", glm::vec3(0), where);
-        piece.transform = glm::translate(glm::mat4(1), at) * glm::mat4_cast(eulerQuat(rot));
-        if (s.contains("color") && !readColor(s["color"], piece.tint))
-          throw ParseError{where + ": bad \"color\""};
-        pieces.push_back(piece);
-      }
-      if (!pieces.empty()) {
-        part.mesh = meshes::compound(pieces);
-        part.mesh->name = model->name + "/" + part.name;
-      }
+      auto build = [&](const char* key) -> std::shared_ptr<Mesh> {
+        std::vector<meshes::MeshPart> pieces;
+        for (const json& s : member(p, key, true, "part " + part.name)) {
+          meshes::MeshPart piece;
+          piece.mesh = shapeMesh(s, where);
+          const glm::vec3 at = vec3At(s, "at", glm::vec3(0), where);
+          const glm::vec3 rot = vec3At(s, "rotate", glm::vec3(0), where);
+          // A scale squashes a round shape into an oval (a torso, a skull).
+          const glm::vec3 scale = vec3At(s, "scale", glm::vec3(1), where);
+          if (!(scale.x > 0 && scale.y > 0 && scale.z > 0))
+            throw ParseError{where + ": \"scale\" must be above zero on every axis"};
+          piece.transform = glm::translate(glm::mat4(1), at) * glm::mat4_cast(eulerQuat(rot)) *
+                            glm::scale(glm::mat4(1), scale);
+          if (s.contains("color") && !readColor(s["color"], piece.tint))
+            throw ParseError{where + ": bad \"color\""};
+          pieces.push_back(piece);
+        }
+        if (pieces.empty()) return nullptr;
+        auto mesh = meshes::compound(pieces);
+        mesh->name = model->name + "/" + part.name + (std::string(key) == "shapes" ? "" : "/far");
+        return mesh;
+      };
+      part.mesh = build("shapes");
+      part.farMesh = build("farShapes");
       if (p.contains("material")) {
         auto it = materials.find(p["material"].get<std::string>());
         if (it == materials.end()) throw ParseError{"part " + part.name + ": unknown material"};
@@ -390,6 +400,10 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
       if (!target.is_string() || !model->hasClip(target.get<std::string>()))
         throw ParseError{"alias " + state + " names no clip"};
       model->setAlias(state, target.get<std::string>());
+    }
+    if (doc.contains("farBeyond")) {
+      if (!readFloat(doc["farBeyond"], model->farBeyond) || !(model->farBeyond >= 0))
+        throw ParseError{"\"farBeyond\" must be a distance in metres, 0 or more"};
     }
     if (doc.contains("fallback")) {
       const std::string fb = doc["fallback"].get<std::string>();
@@ -484,7 +498,7 @@ bool readModelJson(const std::string& dir, const std::string& name, int depth, j
         base["parts"].push_back(p);
     }
   }
-  for (const char* key : {"name", "fallback"})
+  for (const char* key : {"name", "fallback", "farBeyond"})
     if (doc.contains(key)) base[key] = doc[key];
   if (!doc.contains("name")) base["name"] = name;
   out = std::move(base);

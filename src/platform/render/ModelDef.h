@@ -22,6 +22,8 @@ struct ModelPart {
   glm::vec3 joint{0};          // the joint in the parent's space (model space for the root)
   std::shared_ptr<Mesh> mesh;  // in the joint's space
   std::shared_ptr<Material> material;
+  // A cheaper stand-in drawn beyond the model's farBeyond (null: the mesh).
+  std::shared_ptr<Mesh> farMesh;
 };
 
 // A pose at one phase of a state's cycle: joint rotations (Euler degrees,
@@ -56,6 +58,9 @@ class ModelDef : public Asset {
   explicit ModelDef(std::string name = {}) : Asset(std::move(name)) {}
 
   std::vector<ModelPart> parts;
+  // Beyond this many metres from the camera, parts with a far mesh draw it:
+  // a crowd keeps its rounded figures up close and its frame rate far off.
+  float farBeyond = 0;
   int partIndex(const std::string& partName) const;
   // Returns the part's index.
   int addPart(ModelPart part);

@@ -78,7 +78,7 @@ void ModelRenderer::lateUpdate() {
   std::string name;
   float t = 0;
   readAnimationState(name, t);
-  Pose target = model->sample(model->findClip(name), t);
+  Pose target = model->sample(clipFor(name), t);
 
   if (name != playing_ && !playing_.empty() && blendSeconds > 0) {
     // Cross-fade from wherever the figure is now.
@@ -102,8 +102,36 @@ void ModelRenderer::poseNow(const std::string& stateName, float normalizedTime) 
   playing_ = stateName;
   playingTime_ = normalizedTime;
   blendLeft_ = 0;
-  current_ = model->sample(model->findClip(stateName), normalizedTime);
+  current_ = model->sample(clipFor(stateName), normalizedTime);
   model->partMatrices(current_, matrices_);
+}
+
+const PoseClip* ModelRenderer::clipFor(const std::string& stateName) const {
+  if (!clipVariant.empty()) {
+    // A layered name ("BaseLayer.Walk") varies by its last segment.
+    const size_t dot = stateName.rfind('.');
+    const std::string base = dot == std::string::npos ? stateName : stateName.substr(dot + 1);
+    if (model->hasClip(base + clipVariant)) return model->findClip(base + clipVariant);
+  }
+  return model->findClip(stateName);
+}
+
+bool ModelRenderer::overrideMaterial(const std::string& modelMaterial, std::shared_ptr<Material> material) {
+  if (!model) return false;
+  bool used = false;
+  for (size_t i = 0; i < model->parts.size(); ++i) {
+    const auto& own = model->parts[i].material;
+    if (!own || own->name != modelMaterial) continue;
+    if (partMaterials_.size() != model->parts.size()) partMaterials_.assign(model->parts.size(), nullptr);
+    partMaterials_[i] = material;
+    used = true;
+  }
+  return used;
+}
+
+const std::shared_ptr<Material>& ModelRenderer::partMaterial(size_t part) const {
+  if (part < partMaterials_.size() && partMaterials_[part]) return partMaterials_[part];
+  return model->parts.at(part).material;
 }
 
 void ModelRenderer::ensurePosed() {
@@ -115,7 +143,9 @@ void ModelRenderer::reflect(ClassBuilder<ModelRenderer>& c) {
       .field("state", &ModelRenderer::state)
       .field("cycleSeconds", &ModelRenderer::cycleSeconds)
       .field("blendSeconds", &ModelRenderer::blendSeconds)
-      .field("castShadows", &ModelRenderer::castShadows);
+      .field("castShadows", &ModelRenderer::castShadows)
+      .field("scale", &ModelRenderer::scale)
+      .field("clipVariant", &ModelRenderer::clipVariant);
 }
 
 }  // namespace gf

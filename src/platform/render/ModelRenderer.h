@@ -25,6 +25,13 @@ class ModelRenderer : public Component {
   float cycleSeconds = 1;
   float blendSeconds = 0.15f;
   bool castShadows = true;
+  // Stretches the drawn figure about its root (height in y, build in x and
+  // z) without touching the object's transform, so colliders and agents
+  // keep their size.
+  glm::vec3 scale{1};
+  // Tried before a state's own clip: with "Limp", the state "Walk" plays the
+  // model's "WalkLimp" where it has one, and "Walk" where not.
+  std::string clipVariant;
 
   void lateUpdate() override;
 
@@ -33,6 +40,11 @@ class ModelRenderer : public Component {
   float playingTime() const { return playingTime_; }
   // Model-space part matrices of the current pose.
   const std::vector<glm::mat4>& partMatrices() const { return matrices_; }
+  // Draws every part of the named model material with another material
+  // (null puts the model's own back). Returns false when no part uses it.
+  bool overrideMaterial(const std::string& modelMaterial, std::shared_ptr<Material> material);
+  // The material a part is drawn with: its override, else the model's own.
+  const std::shared_ptr<Material>& partMaterial(size_t part) const;
   // Poses the model now at a given state and time, without blending.
   void poseNow(const std::string& stateName, float normalizedTime);
   // Poses a model that has not been through a lateUpdate yet (just created).
@@ -42,6 +54,8 @@ class ModelRenderer : public Component {
 
  private:
   void readAnimationState(std::string& name, float& normalizedTime);
+  const PoseClip* clipFor(const std::string& state) const;
+  std::vector<std::shared_ptr<Material>> partMaterials_;  // empty or one per part
   std::string playing_;
   float playingTime_ = 0;
   float ownTime_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,34 @@ TEST_F(DrawListTest, OneBatchPerMeshAndMaterialWithEveryInstance) {
   EXPECT_EQ(list.batches[0].instances.size(), 5u);
   EXPECT_EQ(list.batches[1].instances.size(), 1u);
   EXPECT_EQ(list.instanceCount, 6);
+}
+
+TEST_F(DrawListTest, AFigureDrawsItsFarMeshesItsMaterialOverridesAndItsScale) {
+  auto model = std::make_shared<ModelDef>("figure");
+  auto skin = std::make_shared<Material>("skin");
+  auto farMesh = meshes::box({0.5f, 0.5f, 0.5f});
+  model->addPart({"body", -1, {}, mesh, skin, farMesh});
+  model->farBeyond = 10;
+  GameObject& g = world.createObject("Figure");
+  auto* r = g.addComponent<ModelRenderer>();
+  r->model = model;
+  r->scale = {1, 2, 1};
+  auto painted = std::make_shared<Material>("skin");
+  EXPECT_TRUE(r->overrideMaterial("skin", painted));
+  EXPECT_FALSE(r->overrideMaterial("cloth", painted)) << "no part wears it";
+
+  const struct {
+    float distance;
+    const std::shared_ptr<Mesh>& drawn;
+  } cases[] = {{5, mesh}, {10, mesh}, {20, farMesh}};
+  for (const auto& c : cases) {
+    list.build(world, {0, 0, c.distance}, 16);
+    ASSERT_EQ(list.batches.size(), 1u) << c.distance;
+    EXPECT_EQ(list.batches[0].mesh, c.drawn) << c.distance;
+    EXPECT_EQ(list.batches[0].material, painted);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(list.batches[0].instances[0].model[1])), 2)
+        << "drawn twice as tall";
+  }
 }
 
 TEST_F(DrawListTest, InstancesOutOfViewGoBehindTheVisibleOnes) {

@@ -63,7 +63,7 @@ TEST(PoseTable, StateNamesResolveByFullNameShortNameAliasThenFallback) {
 
 TEST(PoseTable, WithoutFallbackAnUnknownStateHasNoClip) {
   ModelDef m;
-  m.addPart({"root", -1, {}, nullptr, nullptr});
+  m.addPart({"root", -1, {}, nullptr, nullptr, nullptr});
   m.setClip("Idle", {{PoseKey{0, {}, {}, {}}}, true});
   EXPECT_EQ(m.findClip("Run"), nullptr);
   EXPECT_EQ(m.sample(nullptr, 0.3f).rotations.size(), 1u);  // rest pose
@@ -167,6 +167,9 @@ TEST(ModelParse, MalformedModelsSayWhatIsWrong) {
       {R"({"parts": [{"name": "a"}], "clips": {"Idle": {"keys": [{"moves": {"a": "up"}}]}}})", "metres"},
       {R"({"parts": [{"name": "a"}], "aliases": {"Run": "Walk"}})", "alias Run"},
       {R"({"parts": [{"name": "a"}], "fallback": "Idle"})", "fallback"},
+      {R"({"parts": [{"name": "a", "shapes": [{"sphere": 1, "scale": [1, 0, 1]}]}]})", "part a: \"scale\""},
+      {R"({"parts": [{"name": "a", "farShapes": [{"blob": 1}]}]})", "shape"},
+      {R"({"parts": [{"name": "a"}], "farBeyond": -3})", "farBeyond"},
   };
   for (const Case& c : cases) {
     std::string error;
