@@ -37,18 +37,7 @@ std::optional<ConsumableItem> consumableItem(int id, int selectedGun) {
 }
 
 const char* bulletStockKey(int gun) {
-  switch (gun) {
-    case 1:
-      return keys::kGun1Bullets;
-    case 2:
-      return keys::kGun2Bullets;
-    case 3:
-      return keys::kGun3Bullets;
-    case 4:
-      return keys::kGun4Bullets;
-    default:
-      return nullptr;
-  }
+  return keys::gunBulletsKey(gun);
 }
 
 }  // namespace gf::game

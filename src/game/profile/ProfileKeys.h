@@ -31,6 +31,11 @@ inline constexpr const char* kGun1Bullets = "Gun_1_Bullets";
 inline constexpr const char* kGun2Bullets = "Gun_2_Bullets";
 inline constexpr const char* kGun3Bullets = "Gun_3_Bullets";
 inline constexpr const char* kGun4Bullets = "Gun_4_Bullets";
+// The stored bullet stock of gun number `gun` (1 to 4); null for others.
+inline const char* gunBulletsKey(int gun) {
+  constexpr const char* stocks[] = {kGun1Bullets, kGun2Bullets, kGun3Bullets, kGun4Bullets};
+  return gun >= 1 && gun <= 4 ? stocks[gun - 1] : nullptr;
+}
 inline constexpr const char* kLockGun2 = "Lock_Gun_2";
 inline constexpr const char* kLockGun3 = "Lock_Gun_3";
 inline constexpr const char* kLockGun4 = "Lock_Gun_4";

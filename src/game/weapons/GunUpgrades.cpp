@@ -15,19 +15,6 @@
 namespace gf::game {
 namespace {
 
-const char* bulletsKey(int gun) {
-  switch (gun) {
-    case 2:
-      return keys::kGun2Bullets;
-    case 3:
-      return keys::kGun3Bullets;
-    case 4:
-      return keys::kGun4Bullets;
-    default:
-      return nullptr;
-  }
-}
-
 // The stored figure over the first one; 1 when either is missing, so a
 // profile without records changes nothing.
 float ratio(int stored, int first) {
@@ -67,7 +54,9 @@ void GunUpgrades::apply(const Gun& gun) {
     return;
   }
   auto* ammo = weapon->getComponent<WeaponAmmo>();
-  if (const char* key = bulletsKey(gun.bullets); key && ammo) {
+  // The pistol (gun 1) never draws on a stock: its ammunition is endless.
+  const char* key = gun.bullets == 1 ? nullptr : keys::gunBulletsKey(gun.bullets);
+  if (key && ammo) {
     ammo->useStock(key);
   } else if (gun.bullets != 0) {
     reportOnce("gun " + std::to_string(gun.bullets) + " has no bullet stock, or '" + weapon->name +
