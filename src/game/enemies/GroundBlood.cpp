@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/render/ModelDef.h"
 #include "platform/render/ModelRenderer.h"
 
@@ -15,9 +17,12 @@
 namespace gf::game {
 namespace {
 
-// Just above the ground the zombie stands on, so a splat never flickers
-// into it.
-constexpr float kLift = 0.012f;
+// Above the ground the zombie stands on and the paint laid over it (street
+// markings lie a few centimetres up), so a splat never flickers into either.
+constexpr float kLift = 0.05f;
+// How far above and below the zombie's feet the ground is looked for.
+constexpr float kProbeAbove = 0.6f;
+constexpr float kProbeBelow = 0.8f;
 
 }  // namespace
 
@@ -54,8 +59,28 @@ BloodDecalPool* GroundBlood::scenePool() {
   return pool_.get();
 }
 
+// On whatever the blood falls on there (a road, a kerb, a floor), found by
+// a ray from a little above; bodies are passed through, and where nothing
+// solid is found it lies at the zombie's own feet.
 glm::vec3 GroundBlood::ground(glm::vec3 at) const {
-  at.y = transform().position().y + kLift;
+  const float feet = transform().position().y;
+  at.y = feet + kLift;
+  gf::PhysicsWorld* physics = world().service<gf::PhysicsWorld>();
+  if (!physics) return at;
+  const float bottom = feet - kProbeBelow;
+  glm::vec3 from(at.x, feet + kProbeAbove, at.z);
+  for (int tries = 0; tries < 4; ++tries) {
+    gf::RaycastHit hit;
+    if (from.y <= bottom || !physics->raycast(from, {0, -1, 0}, from.y - bottom, hit)) return at;
+    const gf::GameObject* g = hit.gameObject;
+    const bool body = g && (g->compareTag("HitedEnemy") || g->compareTag("Player") ||
+                            g->getComponentInParent<HealthManager>());
+    if (!body) {
+      at.y = hit.point.y + kLift;
+      return at;
+    }
+    from.y = hit.point.y - 0.01f;
+  }
   return at;
 }
 

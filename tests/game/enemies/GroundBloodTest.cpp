@@ -102,7 +102,7 @@ TEST_F(GroundBloodTest, WoundsAndTheFallenBodyBleedOnTheGround) {
   // Behind a zombie facing +Z with no player to look at, on its ground.
   gf::GameObject* first = pool->gameObject().children().front();
   EXPECT_NEAR(first->transform().position().z, 3 - zombie->getComponent<GroundBlood>()->hitBehind, 1e-3f);
-  EXPECT_NEAR(first->transform().position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(first->transform().position().y, 0.5f, 0.06f);
   // A burst of fire leaves one splat per spacing, not one per ray.
   health->ApplyDamage(1);
   frames(1);
