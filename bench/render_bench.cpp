@@ -1,8 +1,9 @@
 // The renderer drawing offscreen at 1280×720 a dusk scene shaped like the
 // sandbox: a shadowed sun over a height-field terrain, point lights, fire
 // particles, a UI panel with text, and 100 animated figures walking rings in
-// view. (This file links only the render library, so it builds the scene
-// itself from the same models and builders.) Run under Mesa's software
+// view. (This file links the render library and, for the zombies' looks,
+// the game's rules; it builds the scene itself from the same models and
+// builders.) Run under Mesa's software
 // renderer with LP_NUM_THREADS=4. Counters:
 //   fps       frames per second of the whole frame: posing, draw lists, GPU
 //             work waited for
