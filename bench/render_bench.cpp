@@ -3,8 +3,8 @@
 // particles, a UI panel with text, and 100 animated figures walking rings in
 // view. (This file links the render library and, for the zombies' looks,
 // the game's rules; it builds the scene itself from the same models and
-// builders.) Run under Mesa's software
-// renderer with LP_NUM_THREADS=4. Counters:
+// builders.) Run under Mesa's software renderer with LP_NUM_THREADS=4.
+// Counters:
 //   fps       frames per second of the whole frame: posing, draw lists, GPU
 //             work waited for
 //   buildMs   CPU milliseconds per frame gathering the draw lists
