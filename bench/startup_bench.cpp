@@ -4,9 +4,12 @@
 // both alike; and the headless start (no window, one frame) against the same
 // raw start. Prints the median of each and the ratios.
 //
-//   bench_startup_bench [RUNS]        (default 15 of each; Google Benchmark's
-//                                --benchmark_* options, which ./run bench
-//                                may pass to every benchmark, are ignored)
+//   bench_startup_bench [RUNS] [--game PATH]...
+//
+// RUNS defaults to 15 of each. Each --game adds another build of the game
+// to the turns (its offscreen and headless starts), to set two builds side
+// by side. Google Benchmark's --benchmark_* options, which ./run bench may
+// pass to every benchmark, are ignored.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,7 +55,7 @@ double median(std::vector<double> v) {
 }
 
 struct Subject {
-  const char* name;
+  std::string name;
   std::vector<std::string> args;
   std::vector<double> seconds;
 };
@@ -61,9 +64,14 @@ struct Subject {
 
 int main(int argc, char** argv) {
   int runs = 15;
+  std::vector<std::string> games = {GF_GAME_EXE};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--benchmark", 0) == 0) continue;
+    if (arg == "--game" && i + 1 < argc) {
+      games.push_back(argv[++i]);
+      continue;
+    }
     runs = std::atoi(arg.c_str());
     if (runs < 1) {
       std::fprintf(stderr, "bench_startup_bench: '%s' is not a number of runs\n", arg.c_str());
@@ -74,12 +82,16 @@ int main(int argc, char** argv) {
   // warm-up run writes its first-run defaults, as any later start finds them.
   const std::filesystem::path profile =
       std::filesystem::temp_directory_path() / ("gravefire-startup-bench-" + std::to_string(getpid()));
-  const std::string game = GF_GAME_EXE;
-  std::vector<Subject> subjects = {
-      {"raw SDL + GL start", {GF_RAW_START_EXE}, {}},
-      {"game, offscreen, first Home frame", {game, "--offscreen", "--frames", "1", "--profile", profile}, {}},
-      {"game, headless, first Home frame", {game, "--headless", "--frames", "1", "--profile", profile}, {}},
-  };
+  std::vector<Subject> subjects = {{"raw SDL + GL start", {GF_RAW_START_EXE}, {}}};
+  for (size_t g = 0; g < games.size(); ++g) {
+    const std::string tag = g == 0 ? "game" : "game " + std::to_string(g + 1);
+    subjects.push_back({tag + ", offscreen, first Home frame",
+                        {games[g], "--offscreen", "--frames", "1", "--profile", profile.string()},
+                        {}});
+    subjects.push_back({tag + ", headless, first Home frame",
+                        {games[g], "--headless", "--frames", "1", "--profile", profile.string()},
+                        {}});
+  }
   for (Subject& s : subjects)
     if (timeRun(s.args) < 0) {
       std::fprintf(stderr, "bench_startup_bench: '%s' failed (run it by hand to see why)\n",
@@ -95,11 +107,11 @@ int main(int argc, char** argv) {
   std::printf("%-36s %10s %8s   (%d runs each, in turns)\n", "start", "median ms", "x raw", runs);
   for (const Subject& s : subjects) {
     if (std::any_of(s.seconds.begin(), s.seconds.end(), [](double t) { return t < 0; })) {
-      std::fprintf(stderr, "bench_startup_bench: a run of '%s' failed\n", s.name);
+      std::fprintf(stderr, "bench_startup_bench: a run of '%s' failed\n", s.name.c_str());
       return 1;
     }
     const double m = median(s.seconds);
-    std::printf("%-36s %10.1f %8.2f\n", s.name, m * 1000, m / raw);
+    std::printf("%-36s %10.1f %8.2f\n", s.name.c_str(), m * 1000, m / raw);
   }
   return 0;
 }
