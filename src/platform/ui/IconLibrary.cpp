@@ -8,11 +8,14 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -71,13 +74,40 @@ float segmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   return glm::length(p - (a + ab * t));
 }
 
+// A polygon's corners and the box around each of its edges.
+struct Polygon {
+  std::vector<glm::vec2> points;
+  std::vector<glm::vec4> edgeBoxes;  // edge into point i: min x, min y, max x, max y
+
+  explicit Polygon(std::vector<glm::vec2> corners) : points(std::move(corners)) {
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+      const glm::vec2 lo = glm::min(points[i], points[j]), hi = glm::max(points[i], points[j]);
+      edgeBoxes.push_back({lo.x, lo.y, hi.x, hi.y});
+    }
+  }
+};
+
 // Signed distance to a simple polygon: the nearest edge, negative inside
-// (crossing count).
-float polygonDistance(glm::vec2 p, const std::vector<glm::vec2>& v) {
+// (crossing count). An edge whose box is already farther than the nearest
+// edge so far cannot be nearer, so its distance is not worked out; the
+// slack keeps rounding on the side of working it out.
+float polygonDistance(glm::vec2 p, const Polygon& polygon) {
+  constexpr float kSlack = 1e-4f;
+  const std::vector<glm::vec2>& v = polygon.points;
   float d = std::numeric_limits<float>::max();
+  float reach2 = std::numeric_limits<float>::infinity();
   bool inside = false;
   for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-    d = std::min(d, segmentDistance(p, v[j], v[i]));
+    const glm::vec4& box = polygon.edgeBoxes[i];
+    const float gx = std::max(std::max(box.x - p.x, p.x - box.z), 0.f);
+    const float gy = std::max(std::max(box.y - p.y, p.y - box.w), 0.f);
+    if (gx * gx + gy * gy <= reach2) {
+      const float e = segmentDistance(p, v[j], v[i]);
+      if (e < d) {
+        d = e;
+        reach2 = (d + kSlack) * (d + kSlack);
+      }
+    }
     if ((v[i].y > p.y) != (v[j].y > p.y) &&
         p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
       inside = !inside;
@@ -160,7 +190,8 @@ bool readLayer(const json& s, const json& palette, Layer& layer, std::string& er
         return error = "\"polygon\": expected three or more x, y pairs in one list", false;
       std::vector<glm::vec2> points;
       for (size_t i = 0; i < n.size(); i += 2) points.push_back({n[i], n[i + 1]});
-      layer.distance = [points](glm::vec2 p) { return polygonDistance(p, points); };
+      auto polygon = std::make_shared<const Polygon>(points);
+      layer.distance = [polygon](glm::vec2 p) { return polygonDistance(p, *polygon); };
       glm::vec2 lo = points[0], hi = points[0];
       for (glm::vec2 q : points) {
         lo = glm::min(lo, q);
