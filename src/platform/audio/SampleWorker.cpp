@@ -44,7 +44,12 @@ void SampleWorker::run() {
     // Synthesis happens outside the lock: the main thread may queue more,
     // and nothing that plays sound ever waits on it.
     lock.unlock();
-    clip->samples();
+    try {
+      clip->samples();
+    } catch (...) {
+      // Out of memory, say: the clip stays unmade, and whoever reads it
+      // next on the main thread meets the failure there.
+    }
     clip.reset();
     lock.lock();
     busy_ = false;
