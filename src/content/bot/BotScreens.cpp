@@ -58,6 +58,11 @@ game::BotHomeScreen home() {
   h.mapPlay = "Canvas/Popups/SelectLevel/Body/Play";
   h.lifeShop = "Canvas/Popups/NewLifeShop";
   h.lifeShopBuy = "Canvas/Popups/NewLifeShop/Body/Buy";
+  h.lifeShopClose = "Canvas/Popups/NewLifeShop/Body/TitleBar/Close";
+  h.livesButton = menu + "Side/LivesBtn";
+  h.livesPopup = "Canvas/Popups/Life_popup";
+  h.livesVideo = "Canvas/Popups/Life_popup/Body/WatchVideo";
+  h.livesClose = "Canvas/Popups/Life_popup/Body/TitleBar/Close";
   using Stock = game::BotHomeScreen::Offer::Stock;
   h.offers = {{Stock::FirstAid, map + "Offers/FirstAid/Buy", map + "Offers/FirstAid/Count"},
               {Stock::Grenades, map + "Offers/Grenades/Buy", map + "Offers/Grenades/Count"}};
@@ -66,6 +71,16 @@ game::BotHomeScreen home() {
   h.purchaseClose = "Canvas/Popups/PlayerUpgrade/Body/TitleBar/Close";
   h.purchasePrice = "ItemPurchase/Coin_Text";
   h.purchaseBuy = "ItemPurchase/Buy";
+  h.gunShopButton = menu + "Side/GunShop";
+  h.gunShopPanel = "GunShop/Tiles";
+  h.gunTilePrefix = "GunShop/Tiles/Tile";
+  h.gunTileLock = "Lock";
+  h.gunShopCoins = "GunShop/Header/Coins/Value";
+  h.gunPrice = "GunShop/Actions/Price/Amount";
+  h.gunBuy = "GunShop/Actions/Buy";
+  h.gunConfirm = "Conformation_PopUp/Body/Yes";
+  h.gunEquip = "GunShop/Actions/Equip";
+  h.gunShopClose = "GunShop/Header/Close";
   return h;
 }
 

@@ -23,6 +23,9 @@ constexpr double kStageTimeout = 90;
 constexpr double kLoadTimeout = 120;
 constexpr int kMostPurchasesAVisit = 12;
 constexpr int kMostPageFlips = 24;
+constexpr int kMostVideosAVisit = 3;
+// A rewarded video plays this long before it pays.
+constexpr double kVideoSeconds = 5;
 
 constexpr const char* kHome = "Home";
 
@@ -53,6 +56,8 @@ BotJourney::~BotJourney() = default;
 
 const char* BotJourney::stageName(Stage stage) {
   constexpr const char* names[] = {"arrive home",
+                                   "watch videos for lives",
+                                   "gun shop",
                                    "shop",
                                    "open the map",
                                    "pick the level",
@@ -132,6 +137,12 @@ void BotJourney::frame() {
     case Stage::ArriveHome:
       arriveHome();
       break;
+    case Stage::Videos:
+      videos();
+      break;
+    case Stage::GunShop:
+      gunShop();
+      break;
     case Stage::Shop:
       shop();
       break;
@@ -179,7 +190,10 @@ void BotJourney::arriveHome() {
   }
   purchases_ = 0;
   flips_ = 0;
-  enter(Stage::Shop);
+  gunStep_ = GunStep::Open;
+  videoStep_ = VideoStep::Check;
+  videos_ = 0;
+  enter(Stage::Videos);
 }
 
 std::optional<std::string> BotJourney::nextPurchase() const {
@@ -204,6 +218,116 @@ std::optional<std::string> BotJourney::nextPurchase() const {
     if (*have < below) return offer.button;
   }
   return std::nullopt;
+}
+
+std::optional<int> BotJourney::wantedGun() const {
+  const BotHomeScreen& home = screens_.home;
+  for (int gun : tuning_.shop.gunsInOrder) {
+    const int slot = gun - 1;
+    // The tile's lock shows while the gun is still for sale.
+    if (exists(home.gunTilePrefix + std::to_string(slot) + "/" + home.gunTileLock)) return slot;
+  }
+  return std::nullopt;
+}
+
+void BotJourney::videos() {
+  const BotHomeScreen& home = screens_.home;
+  switch (videoStep_) {
+    case VideoStep::Check: {
+      // Short of lives, a player watches the rewarded video the lives popup
+      // offers, a few times at most, before spending coins on them.
+      const std::optional<int> lives = homeNumber(home.lives);
+      const bool wanted = lives && *lives < tuning_.shop.livesBelow && videos_ < kMostVideosAVisit;
+      videoStep_ = wanted ? VideoStep::Open : VideoStep::Close;
+      return;
+    }
+    case VideoStep::Open:
+      if (shown(home.livesPopup)) {
+        videoStep_ = VideoStep::Watch;
+      } else if (!hands_.tap(home.livesButton)) {
+        trouble("cannot open the lives popup");
+      } else {
+        enter(Stage::Videos, kArriveSettle);
+      }
+      return;
+    case VideoStep::Watch:
+      // The video button takes a tap once a video is ready.
+      if (!hands_.tap(home.livesVideo)) return trouble("no video is offered for a life");
+      ++videos_;
+      videoStep_ = VideoStep::Wait;
+      enter(Stage::Videos, kVideoSeconds);
+      return;
+    case VideoStep::Wait:
+      videoStep_ = VideoStep::Check;
+      return;
+    case VideoStep::Close:
+      if (shown(home.livesPopup)) {
+        if (!hands_.tap(home.livesClose)) return trouble("cannot close the lives popup");
+        enter(Stage::Videos, kArriveSettle);
+        return;
+      }
+      gunStep_ = GunStep::Open;
+      enter(Stage::GunShop);
+      return;
+  }
+}
+
+void BotJourney::gunShop() {
+  const BotHomeScreen& home = screens_.home;
+  auto closeShop = [&] {
+    gunStep_ = GunStep::Close;
+    enter(Stage::GunShop);
+  };
+  switch (gunStep_) {
+    case GunStep::Open:
+      if (shown(home.gunShopPanel) && exists(home.gunTilePrefix + "0")) {
+        gunStep_ = GunStep::Look;
+        enter(Stage::GunShop, kTapSettle);
+      } else if (!hands_.tap(home.gunShopButton)) {
+        trouble("cannot open the gun shop");
+      } else {
+        enter(Stage::GunShop, kArriveSettle);
+      }
+      return;
+    case GunStep::Look: {
+      const std::optional<int> slot = wantedGun();
+      if (!slot) return closeShop();
+      if (!hands_.tap(home.gunTilePrefix + std::to_string(*slot))) return trouble("cannot tap a gun's tile");
+      gunStep_ = GunStep::Buy;
+      enter(Stage::GunShop, kTapSettle);
+      return;
+    }
+    case GunStep::Buy: {
+      // The price is on the screen beside BUY; the bot keeps its reserve.
+      const std::optional<int> coins = homeNumber(home.gunShopCoins);
+      const std::optional<int> price = homeNumber(home.gunPrice);
+      if (!coins || !price || *coins - *price < tuning_.shop.keepCoins || !exists(home.gunBuy))
+        return closeShop();
+      if (!hands_.tap(home.gunBuy)) return trouble("cannot tap the gun's BUY");
+      gunStep_ = GunStep::Confirm;
+      enter(Stage::GunShop, kArriveSettle);
+      return;
+    }
+    case GunStep::Confirm:
+      if (!hands_.tap(home.gunConfirm)) return trouble("cannot confirm the gun's purchase");
+      gunStep_ = GunStep::Equip;
+      enter(Stage::GunShop, kArriveSettle);
+      return;
+    case GunStep::Equip:
+      // The newest gun bought is the best one: it goes in hand first.
+      if (exists(home.gunEquip) && !hands_.tap(home.gunEquip)) return trouble("cannot tap EQUIP");
+      gunStep_ = GunStep::Look;
+      enter(Stage::GunShop, kTapSettle);
+      return;
+    case GunStep::Close:
+      if (!shown(home.gunShopPanel) || !exists(home.gunTilePrefix + "0")) {
+        enter(Stage::Shop, kArriveSettle);
+        return;
+      }
+      if (!hands_.tap(home.gunShopClose)) return trouble("cannot close the gun shop");
+      enter(Stage::GunShop, kArriveSettle);
+      return;
+  }
 }
 
 void BotJourney::shop() {

@@ -63,6 +63,8 @@ class BotJourney {
  private:
   enum class Stage {
     ArriveHome,
+    Videos,
+    GunShop,
     Shop,
     OpenMap,
     PickLevel,
@@ -91,6 +93,10 @@ class BotJourney {
 
   void arriveHome();
   void shop();
+  void gunShop();
+  void videos();
+  // The first gun of the shop rule the bot does not own yet, as a shop slot.
+  std::optional<int> wantedGun() const;
   void openMap();
   void pickLevel();
   void pressPlay();
@@ -116,8 +122,13 @@ class BotJourney {
   double settleUntil_ = 0;
   int level_ = 0;
   int attempt_ = 0;
-  int purchases_ = 0;                            // this visit home
-  int flips_ = 0;                                // map pages turned this visit
+  int purchases_ = 0;  // this visit home
+  int flips_ = 0;      // map pages turned this visit
+  enum class GunStep { Open, Look, Buy, Confirm, Equip, Close };
+  GunStep gunStep_ = GunStep::Open;
+  enum class VideoStep { Check, Open, Watch, Wait, Close };
+  VideoStep videoStep_ = VideoStep::Check;
+  int videos_ = 0;                               // watched this visit
   double levelStartedAt_ = 0;                    // game time
   bool finishAfterLeaving_ = false;              // the plan ends once out of this level
   std::optional<BotScreen::EndPanel> endPanel_;  // a copy: the fight that saw it goes first

@@ -42,6 +42,8 @@ struct BotHomeScreen {
   std::string mapNext, mapPrevious, mapClose;
   std::string mapPlay;                               // the map's PLAY
   std::string lifeShop, lifeShopBuy, lifeShopClose;  // opened by PLAY with no life left
+  // The lives popup: a rewarded video there pays a life.
+  std::string livesButton, livesPopup, livesVideo, livesClose;
   // The map's offers: each button opens the purchase popup; its label shows
   // the stock. `stock` names the shop rule of bot.json that applies.
   struct Offer {
@@ -52,6 +54,11 @@ struct BotHomeScreen {
   };
   std::vector<Offer> offers;
   std::string purchasePopup, purchasePrice, purchaseBuy, purchaseClose;
+  // The gun shop: its button on the menu, the panel, a tile per shop slot
+  // (tilePrefix + slot) with its lock showing while the gun is not owned,
+  // the previewed gun's price, BUY with its confirmation, EQUIP and the close.
+  std::string gunShopButton, gunShopPanel, gunTilePrefix, gunTileLock;
+  std::string gunShopCoins, gunPrice, gunBuy, gunConfirm, gunEquip, gunShopClose;
 };
 
 }  // namespace gf::game
