@@ -130,7 +130,7 @@ TEST(BotBrain, BacksOffWhenSurrounded) {
   BotView v = view(0, {enemyAt(1, 1.5f, 1), enemyAt(2, -1.5f, 1), enemyAt(3, 0, 2)});
   const BotIntent i = brain.think(v);
   EXPECT_LT(i.move.y, 0);
-  EXPECT_TRUE(i.run);
+  EXPECT_FALSE(i.run) << "a runner cannot shoot";
   EXPECT_TRUE(brain.backingOff(v.time));
 }
 
