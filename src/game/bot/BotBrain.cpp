@@ -226,6 +226,14 @@ void BotBrain::move(const BotView& view, BotIntent& out) {
     out.move = {0.6f * backOffStrafe_, -1};
     return;
   }
+  // A target too far for the gun to reach is walked up to, in aim.
+  if (target_) {
+    if (auto m = memory_.find(*target_);
+        m != memory_.end() && glm::distance(m->second.head, view.eye) > tuning_.engageMetres) {
+      out.move = {0, 1};
+      return;
+    }
+  }
   if (view.time - lastThreatAt_ < tuning_.walk.idleSecondsBeforeWalking) return;
   if (!view.walkCorner) {
     out.wantsNewWalkGoal = true;

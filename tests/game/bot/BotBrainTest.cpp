@@ -134,6 +134,15 @@ TEST(BotBrain, BacksOffWhenSurrounded) {
   EXPECT_TRUE(brain.backingOff(v.time));
 }
 
+TEST(BotBrain, WalksUpToATargetOutOfReachAndStandsForANearOne) {
+  for (const float metres : {10.f, 50.f}) {
+    BotBrain brain(steadyHands(), 1);
+    BotView v = view(0, {enemyAt(1, 0, metres)});
+    const BotIntent i = play(brain, v, 1.0);
+    EXPECT_EQ(i.move.y > 0, metres > steadyHands().engageMetres) << metres << " m away";
+  }
+}
+
 TEST(BotBrain, ThrowsAGrenadeAtAGroupButNotAtOne) {
   for (const int crowd : {1, 5}) {
     BotBrain brain(steadyHands(), 1);
