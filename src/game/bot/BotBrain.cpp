@@ -26,6 +26,9 @@ constexpr double kGrenadeDraw = 1.0, kGrenadeThrow = 0.25, kGrenadeRelease = 1.2
 // A new target this close to the last one's place is re-aimed in this share
 // of the reaction time.
 constexpr float kNearbyDegrees = 20;
+// The bomb is thrown once the view is this close to the group, or after this long.
+constexpr float kBombWithinDegrees = 4;
+constexpr double kBombAimSeconds = 0.6;
 constexpr float kNearbyReactionShare = 0.5f;
 
 float wrap180(float degrees) {
@@ -166,7 +169,8 @@ bool BotBrain::grenade(const BotView& view, const SeenEnemy* aimed, BotIntent& o
   };
   switch (grenadeStage_) {
     case GrenadeStage::None: {
-      if (!aimed || view.grenades.value_or(0) <= 0 || view.time < grenadeReadyAt_) return false;
+      const int stock = view.bombs ? *view.bombs : view.grenades.value_or(0);
+      if (!aimed || stock <= 0 || view.time < grenadeReadyAt_) return false;
       if (aimed->distance < tuning_.grenade.minMetres || aimed->distance > tuning_.grenade.maxMetres)
         return false;
       glm::vec3 sum(0);
@@ -178,9 +182,25 @@ bool BotBrain::grenade(const BotView& view, const SeenEnemy* aimed, BotIntent& o
         }
       if (n < tuning_.grenade.groupSize) return false;
       grenadeAim_ = sum / static_cast<float>(n);
+      if (view.bombs) {
+        next(GrenadeStage::BombAiming);
+        break;
+      }
       out.presses.push_back("Grenade");
       next(GrenadeStage::Drawing);
       break;
+    }
+    case GrenadeStage::BombAiming: {
+      // The bomb flies ahead of the view: once it points at the group, throw.
+      const float distance = flatDistance(view.eye, grenadeAim_);
+      float error = 0;
+      aimAt(view, grenadeAim_ + glm::vec3(0, distance * kLobPerMetre, 0), 0, 0, out, error);
+      if (error < kBombWithinDegrees || since > kBombAimSeconds) {
+        out.presses.push_back("Bomb");
+        grenadeStage_ = GrenadeStage::None;
+        grenadeReadyAt_ = view.time + tuning_.grenade.everySeconds;
+      }
+      return true;
     }
     case GrenadeStage::Drawing:
       if (since >= kGrenadeDraw) {

@@ -29,7 +29,7 @@ class BotBrain {
   bool backingOff(double now) const { return now < backOffUntil_; }
 
  private:
-  enum class GrenadeStage { None, Drawing, Throwing, Releasing, Returning };
+  enum class GrenadeStage { None, Drawing, Throwing, Releasing, Returning, BombAiming };
   struct Memory {
     glm::vec3 head{0};
     glm::vec3 feet{0};
