@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Records a scenario through the real binary and plays it back.
+
+  * the recording replays to the same end (exit 0, "replay matches");
+  * the same recording with one byte of one input call changed (a press of
+    "Fire" that now names no button) reports the first frame that differs,
+    which is the frame that press reached, and exits 1;
+  * damaged and foreign files exit 2, naming the file and the byte;
+  * the replay plays on a profile of its own: the recording's profile is left
+    exactly as it was.
+
+usage: check_replays.py GRAVEFIRE SCENARIO WORK_DIR
+"""
+
+import hashlib
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+
+HEAD = 12  # "GFREPLAY" and the format version
+
+
+def records(data):
+    """(offset, tag, payload offset, payload length) of every record."""
+    at = HEAD
+    while at < len(data):
+        tag = chr(data[at])
+        (length,) = struct.unpack_from("<I", data, at + 1)
+        yield at, tag, at + 5, length
+        at += 5 + length
+
+
+def first_press(data, button):
+    """Offset of the last byte of the first press of `button`, and the number
+    of frames recorded before it."""
+    frames = 0
+    for _, tag, payload, _ in records(data):
+        if tag == "F":
+            frames += 1
+        if tag == "I" and data[payload] == 1:  # a press
+            (n,) = struct.unpack_from("<I", data, payload + 1)
+            if data[payload + 5 : payload + 5 + n] == button.encode():
+                return payload + 5 + n - 1, frames
+    raise SystemExit(f"no press of {button} in the recording")
+
+
+def run(binary, *args):
+    p = subprocess.run([binary, *args], capture_output=True, text=True, timeout=600)
+    return p.returncode, p.stdout + p.stderr
+
+
+def tree_digest(folder):
+    h = hashlib.sha256()
+    for root, _, names in sorted(os.walk(folder)):
+        for name in sorted(names):
+            path = os.path.join(root, name)
+            h.update(path.encode())
+            with open(path, "rb") as f:
+                h.update(f.read())
+    return h.hexdigest()
+
+
+def main():
+    binary, scenario, work = sys.argv[1:4]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    profile = os.path.join(work, "profile")
+    recording = os.path.join(work, "run.gfr")
+    failures = []
+
+    def check(what, ok, output=""):
+        print(("ok   " if ok else "FAIL ") + what)
+        if not ok:
+            failures.append(what)
+            print(output[-2000:])
+
+    code, out = run(binary, "--headless", "--seed", "1", "--profile", profile, "--record", recording,
+                    "--script", scenario)
+    check("the scenario passes while it is recorded", code == 0, out)
+    leftovers = [n for n in os.listdir(work) if ".part-" in n]
+    check("the recording is in place and no temporary is left", os.path.isfile(recording) and not leftovers)
+    before = tree_digest(profile)
+
+    code, out = run(binary, "--replay", recording)
+    check("the recording replays to the same end", code == 0 and "replay matches" in out, out)
+    check("the replay leaves the recorded profile as it was", tree_digest(profile) == before)
+
+    with open(recording, "rb") as f:
+        data = bytearray(f.read())
+
+    edited = bytearray(data)
+    at, frames_before = first_press(edited, "Fire")
+    edited[at] ^= 0x01  # "Fire" becomes "Fird"
+    path = os.path.join(work, "edited.gfr")
+    with open(path, "wb") as f:
+        f.write(edited)
+    code, out = run(binary, "--replay", path)
+    m = re.search(r"replay differs from frame (\d+): ", out)
+    check(f"an edited press is reported at the frame it reached ({frames_before + 1})",
+          code == 1 and m is not None and int(m.group(1)) == frames_before + 1, out)
+
+    offsets = [o for o, tag, _, _ in records(data)]
+    middle = offsets[len(offsets) // 2] + 3  # inside a record's length
+    header_end = offsets[1]
+    cases = [
+        ("cut inside a frame's record", bytes(data[:middle]), rf"byte {middle - 3}: the file is truncated"),
+        ("cut inside the header", bytes(data[: header_end - 7]), r"byte \d+: "),
+        ("not a replay", b"PK\x03\x04 a zip file, say", r"byte 0: not a Gravefire replay"),
+        ("another format version", bytes(data[:8]) + struct.pack("<I", 99) + bytes(data[12:]),
+         r"byte 8: recorded by another version of the game \(replay format 99"),
+        ("an unknown record", bytes(data[:header_end]) + b"Q\x00\x00\x00\x00", rf"byte {header_end}: malformed"),
+    ]
+    for what, content, words in cases:
+        path = os.path.join(work, "bad.gfr")
+        with open(path, "wb") as f:
+            f.write(content)
+        code, out = run(binary, "--replay", path)
+        check(f"{what}: exit 2 naming the file and the byte",
+              code == 2 and "bad.gfr" in out and re.search(words, out) is not None, out)
+    code, out = run(binary, "--replay", os.path.join(work, "missing.gfr"))
+    check("a missing file: exit 2 naming it", code == 2 and "missing.gfr" in out, out)
+
+    print(f"{len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
