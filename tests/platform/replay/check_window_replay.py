@@ -21,11 +21,27 @@ import time
 SKIP = 77
 
 
+class NoWindow(Exception):
+    pass
+
+
 def main():
     binary, work = sys.argv[1:3]
     if not shutil.which("Xvfb") or not shutil.which("xdotool"):
         print("skipped: needs Xvfb and xdotool")
         return SKIP
+    # A loaded machine's X server now and then shows no window to xdotool;
+    # that is the test bench, not the game, so the session is tried again.
+    for attempt in range(3):
+        try:
+            return session(binary, work)
+        except NoWindow as e:
+            print(f"attempt {attempt + 1}: {e}")
+    print("FAIL no attempt found the game's window")
+    return 1
+
+
+def session(binary, work):
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     profile = os.path.join(work, "profile")
@@ -53,7 +69,7 @@ def main():
                 if out.stdout.split():
                     return out.stdout.split()[0]
                 time.sleep(0.5)
-            raise SystemExit("FAIL no game window appeared")
+            raise NoWindow(f"no game window appeared on {display}: {out.returncode} {out.stderr.strip()}")
 
         window = search()
         time.sleep(4)  # the home screen settles

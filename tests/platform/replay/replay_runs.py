@@ -67,7 +67,7 @@ def main():
         recording = os.path.join(a.work, name + ".gfr")
         if a.autoplay:
             cmd = [a.binary, "--headless", "--profile", profile, "--record", recording, "--autoplay",
-                   "--levels", f"{level}-{level}", "--seed", str(1000 + 37 * i)]
+                   "--levels", f"{level}-{level}", "--seed", str(1000 + 37 * i)] + (["--kind", "hunt"] if hunt else [])
         else:
             script = os.path.join(a.work, name + ".scn")
             with open(script, "w") as f:
