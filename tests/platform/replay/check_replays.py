@@ -5,6 +5,7 @@
   * the same recording with one byte of one input call changed (a press of
     "Fire" that now names no button) reports the first frame that differs,
     which is the frame that press reached, and exits 1;
+  * a recording by another build, or played on other game data, says so;
   * damaged and foreign files exit 2, naming the file and the byte;
   * the replay plays on a profile of its own: the recording's profile is left
     exactly as it was.
@@ -101,6 +102,23 @@ def main():
     m = re.search(r"replay differs from frame (\d+): ", out)
     check(f"an edited press is reported at the frame it reached ({frames_before + 1})",
           code == 1 and m is not None and int(m.group(1)) == frames_before + 1, out)
+
+    # Another build, other data: said before it plays (and here it still matches).
+    other_build = bytearray(data)
+    header_payload = HEAD + 5
+    other_build[header_payload + 4] ^= 0x01  # the first letter of the build identity
+    path = os.path.join(work, "other-build.gfr")
+    with open(path, "wb") as f:
+        f.write(other_build)
+    code, out = run(binary, "--replay", path)
+    check("a recording by another build says so", code == 0 and "recorded by another build" in out, out)
+    assets = os.path.join(work, "assets")
+    shutil.copytree(os.environ.get("GRAVEFIRE_ASSETS") or os.path.join(os.path.dirname(scenario), "..", "..",
+                                                                        "assets"), assets)
+    with open(os.path.join(assets, "levels", "levels.json"), "a") as f:
+        f.write("\n")
+    code, out = run(binary, "--assets", assets, "--replay", recording)
+    check("a replay on other game data says so", "recorded on other game data" in out, out)
 
     offsets = [o for o, tag, _, _ in records(data)]
     middle = offsets[len(offsets) // 2] + 3  # inside a record's length
