@@ -6,6 +6,7 @@
     "Fire" that now names no button) reports the first frame that differs,
     which is the frame that press reached, and exits 1;
   * a recording by another build, or played on other game data, says so;
+  * a run killed mid-way leaves a file that replays up to where it died;
   * damaged and foreign files exit 2, naming the file and the byte;
   * the replay plays on a profile of its own: the recording's profile is left
     exactly as it was.
@@ -20,6 +21,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import time
 
 HEAD = 12  # "GFREPLAY" and the format version
 
@@ -119,6 +121,20 @@ def main():
         f.write("\n")
     code, out = run(binary, "--assets", assets, "--replay", recording)
     check("a replay on other game data says so", "recorded on other game data" in out, out)
+
+    # A run killed mid-way leaves its temporary, which plays up to where it died.
+    killed = os.path.join(work, "killed.gfr")
+    game = subprocess.Popen([binary, "--headless", "--profile", os.path.join(work, "killed-profile"), "--record",
+                             killed, "--frames", "100000000"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(3)
+    game.kill()
+    game.wait()
+    parts = [n for n in os.listdir(work) if n.startswith("killed.gfr.part-")]
+    check("a killed run leaves its temporary and no finished file", len(parts) == 1 and not os.path.exists(killed))
+    if parts:
+        code, out = run(binary, "--replay", os.path.join(work, parts[0]))
+        check("the killed run's frames replay", code == 0 and "replay matches all" in out and "has no end" in out,
+              out)
 
     offsets = [o for o, tag, _, _ in records(data)]
     middle = offsets[len(offsets) // 2] + 3  # inside a record's length
