@@ -285,6 +285,7 @@ class Assembler {
         return {};
       case Tag::Input:
       case Tag::Script:
+      case Tag::CatchUp:
       case Tag::Frame:
       case Tag::Check:
       case Tag::End:
@@ -298,6 +299,9 @@ class Assembler {
         break;
       case Tag::Script:
         pending_.events.emplace_back(d.text());
+        break;
+      case Tag::CatchUp:
+        pending_.events.emplace_back(PhysicsCatchUp{});
         break;
       case Tag::Frame:
         pending_.frame = decodeFrame(d);
@@ -334,6 +338,7 @@ bool knownTag(uint8_t t) {
     case Tag::Header:
     case Tag::Input:
     case Tag::Script:
+    case Tag::CatchUp:
     case Tag::Frame:
     case Tag::Check:
     case Tag::End:

@@ -28,7 +28,8 @@ inline constexpr const char* kExtension = ".gfr";
 enum class Tag : uint8_t {
   Header = 'H',
   Input = 'I',
-  Script = 'S',  // a scenario line that changed the game directly
+  Script = 'S',   // a scenario line that changed the game directly
+  CatchUp = 'P',  // the physics brought up to date between frames (by a query)
   Frame = 'F',
   Check = 'C',
   End = 'E',
@@ -76,8 +77,11 @@ struct End {
 
 // One frame of a recording: what was fed before it, the frame, and the check
 // of its end (missing only when the file stops short).
+struct PhysicsCatchUp {
+  friend bool operator==(const PhysicsCatchUp&, const PhysicsCatchUp&) = default;
+};
 struct RecordedFrame {
-  using Event = std::variant<InputCall, std::string>;
+  using Event = std::variant<InputCall, std::string, PhysicsCatchUp>;
   std::vector<Event> events;
   Frame frame;
   std::optional<FrameCheck> check;

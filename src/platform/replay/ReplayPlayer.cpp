@@ -7,6 +7,7 @@
 #include "platform/core/Value.h"
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/replay/RunIdentity.h"
 #include "platform/replay/WorldDigest.h"
@@ -80,6 +81,10 @@ void ReplayPlayer::feed(World& world, const RecordedFrame::Event& event) {
     auto* input = world.service<InputService>();
     if (input && !input->apply(*call))
       Log::error("replay: recorded input bindings that do not parse were skipped");
+    return;
+  }
+  if (std::holds_alternative<PhysicsCatchUp>(event)) {
+    if (auto* physics = world.service<PhysicsWorld>()) physics->syncTransforms();
     return;
   }
   runScriptLine(world, std::get<std::string>(event));

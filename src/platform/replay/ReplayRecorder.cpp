@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/replay/ReplayFile.h"
 #include "platform/replay/RunIdentity.h"
@@ -70,6 +71,13 @@ void ReplayRecorder::start(const std::string& scene) {
     h.bindings = input->bindings().toJson().dump();
     input->setObserver(listener_);
   }
+  if (auto* physics = world().service<PhysicsWorld>())
+    physics->setCatchUpListener([this] {
+      // Inside a frame the replay's own game does the same; between frames
+      // only something outside the game (a bot looking around) does.
+      if (!started_ || finished_ || world().inFrame()) return;
+      write(encodeRecord(Tag::CatchUp, Encoder()));
+    });
   h.clock = pinClock(world());
   h.store = prefs().entries();
   sink_->append(encodeFileStart());
@@ -124,6 +132,7 @@ void ReplayRecorder::finish() {
   write(encodeRecord(Tag::End, encode(e)));
   finished_ = true;
   if (auto* input = world().service<InputService>()) input->setObserver({});
+  if (auto* physics = world().service<PhysicsWorld>()) physics->setCatchUpListener({});
   if (!sink_->close()) reportFault();
 }
 
