@@ -12,6 +12,7 @@ prints one line a run and "N of M replay identically"; exit 0 when all do
 """
 
 import argparse
+import csv
 import os
 import re
 import shutil
@@ -66,7 +67,8 @@ def main():
         profile = os.path.join(a.work, name)
         recording = os.path.join(a.work, name + ".gfr")
         if a.autoplay:
-            cmd = [a.binary, "--headless", "--profile", profile, "--record", recording, "--autoplay",
+            report = os.path.join(a.work, name + ".csv")
+            cmd = [a.binary, "--headless", "--profile", profile, "--record", recording, "--autoplay", "--report", report,
                    "--levels", f"{level}-{level}", "--seed", str(1000 + 37 * i)] + (["--kind", "hunt"] if hunt else [])
         else:
             script = os.path.join(a.work, name + ".scn")
@@ -83,7 +85,11 @@ def main():
         frames = re.search(r"(\d+) frames", verdict)
         ok = code == 0 and verdict.startswith("replay matches")
         identical += ok
-        kills = next((l for l in out_rec.splitlines() if l.isdigit()), "?") if not a.autoplay else "?"
+        if a.autoplay:
+            rows = list(csv.DictReader(open(report))) if os.path.isfile(report) else []
+            kills = f"{rows[0]['result']}, {rows[0]['zombies_killed']}" if rows else "?"
+        else:
+            kills = next((l for l in out_rec.splitlines() if l.isdigit()), "?")
         print(f"{name}: {'identical' if ok else 'DIFFERS'} ({frames.group(1) if frames else '?'} frames, {kills} kills, "
               f"{os.path.getsize(recording)} bytes): {verdict}")
     print(f"{identical} of {a.runs} replay identically")
