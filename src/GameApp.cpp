@@ -343,14 +343,14 @@ int runGame(int argc, char** argv) {
       return opt.profileDir.empty() ? 1 : 2;
     }
   }
+  const bool windowed = !opt.headless && !opt.offscreen && !replays.playing();
+  if (!replays.openRecording(opt.record, windowed && !opt.noRecord, profile, error))
+    return std::fprintf(stderr, "gravefire: %s\n", error.c_str()), 2;
   auto store = PreferenceStore::open(profile, error);
   if (!store) {
     std::fprintf(stderr, "gravefire: %s\n", error.c_str());
     return 1;
   }
-  const bool windowed = !opt.headless && !opt.offscreen && !replays.playing();
-  if (!replays.openRecording(opt.record, windowed && !opt.noRecord, profile, error))
-    return std::fprintf(stderr, "gravefire: %s\n", error.c_str()), 2;
   // The player hears of a store that stopped keeping progress the moment it
   // happens, not at exit; the game shows it too and stops selling what it
   // could not keep.

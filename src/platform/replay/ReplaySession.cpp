@@ -101,8 +101,14 @@ bool ReplaySession::openRecording(const std::string& file, bool byDefault,
     sink_ = ReplaySink::create(file, error);
     return sink_ != nullptr;
   }
-  if (!byDefault) return true;
-  const std::filesystem::path folder = profileDir / kFolder;
+  // The default file is made only once the profile is open: a second game
+  // refused the same profile must not rotate its runs.
+  if (byDefault) defaultFolder_ = profileDir / kFolder;
+  return true;
+}
+
+void ReplaySession::openDefaultRecording() {
+  const std::filesystem::path folder = defaultFolder_;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   std::string why;
@@ -111,7 +117,6 @@ bool ReplaySession::openRecording(const std::string& file, bool byDefault,
     std::fprintf(
         stderr, "gravefire: this run is not recorded: %s\n",
         ec ? fmt::format("cannot make '{}': {}", folder.string(), ec.message()).c_str() : why.c_str());
-  return true;
 }
 
 void ReplaySession::attach(World& world, const std::string& scene) {
@@ -119,6 +124,7 @@ void ReplaySession::attach(World& world, const std::string& scene) {
     player_->prepare(world);
     return;
   }
+  if (!sink_ && !defaultFolder_.empty()) openDefaultRecording();
   if (!sink_) return;
   recorder_ = &world.addService<ReplayRecorder>(std::move(sink_));
   recorder_->start(scene);

@@ -38,8 +38,9 @@ class ReplaySession {
   const std::filesystem::path& profileDir() const { return tempProfile_; }
 
   // --record FILE (an empty text for none), else, when `byDefault`, the next
-  // run file of the profile's replays folder. A named file that cannot be
-  // recorded is an error; the default one only warns, and the game plays on.
+  // run file of the profile's replays folder (made by attach(), once the
+  // profile is open). A named file that cannot be recorded is an error; the
+  // default one only warns, and the game plays on.
   bool openRecording(const std::string& file, bool byDefault, const std::filesystem::path& profileDir,
                      std::string& error);
 
@@ -56,10 +57,13 @@ class ReplaySession {
   static std::filesystem::path nextRunFile(const std::filesystem::path& folder);
 
  private:
+  void openDefaultRecording();
+
   std::unique_ptr<ReplayPlayer> player_;
   std::unique_ptr<ReplaySink> sink_;
   ReplayRecorder* recorder_ = nullptr;
   std::filesystem::path tempProfile_;
+  std::filesystem::path defaultFolder_;
 };
 
 }  // namespace gf::replay

@@ -7,6 +7,8 @@
     which is the frame that press reached, and exits 1;
   * a recording by another build, or played on other game data, says so;
   * a run killed mid-way leaves a file that replays up to where it died;
+  * a recording that cannot be made (no such folder, a link) exits 2 before
+    the profile is opened;
   * damaged and foreign files exit 2, naming the file and the byte;
   * the replay plays on a profile of its own: the recording's profile is left
     exactly as it was.
@@ -156,6 +158,20 @@ def main():
               code == 2 and "bad.gfr" in out and re.search(words, out) is not None, out)
     code, out = run(binary, "--replay", os.path.join(work, "missing.gfr"))
     check("a missing file: exit 2 naming it", code == 2 and "missing.gfr" in out, out)
+
+    # A recording that cannot be made stops the run before the profile is opened.
+    target = os.path.join(work, "precious.txt")
+    with open(target, "w") as f:
+        f.write("mine")
+    os.symlink(target, os.path.join(work, "link.gfr"))
+    for what, dest in [("a folder that does not exist", os.path.join(work, "no-such", "x.gfr")),
+                       ("a link", os.path.join(work, "link.gfr")), ("a folder", work)]:
+        fresh = os.path.join(work, "untouched-profile")
+        code, out = run(binary, "--headless", "--profile", fresh, "--record", dest, "--frames", "5")
+        check(f"--record into {what}: exit 2 naming it, no profile made",
+              code == 2 and os.path.basename(dest.rstrip("/")) in out and not os.path.exists(fresh), out)
+    with open(target) as f:
+        check("nothing was written through the link", f.read() == "mine")
 
     print(f"{len(failures)} failed")
     return 1 if failures else 0
