@@ -76,6 +76,8 @@ std::filesystem::path freshReportProfile(std::string& why) {
     why = "cannot make a fresh profile folder under " + base.string();
     return {};
   }
+  // Left there afterwards, for a look at what the run bought and unlocked.
+  std::fprintf(stderr, "gravefire: the bot plays on a fresh profile in %s\n", pattern.c_str());
   return pattern;
 }
 

@@ -13,6 +13,7 @@ struct BotScreen {
   std::string healthPercent;  // a label "83%"
   std::string ammo;           // a label "Ammo: 12 / 99"
   std::string grenades;       // a label with the count
+  std::string bombs;          // the bomb's count, where bombs are the throw that works
   std::string firstAidKits;   // a label with the count
   // The level's end panels: shown when scaled up and active, with the
   // button that goes back to the home screen and the one that plays on
@@ -29,6 +30,8 @@ struct BotScreen {
   // After a win the bot plays on from the end panel instead of going home
   // (where a win only counts once played on).
   bool playOnAfterWin = false;
+  // The enemies wait where they came in until they see the player.
+  bool enemiesWait = false;
 };
 
 // The home screen's controls the bot uses between levels.

@@ -33,7 +33,13 @@ struct BotView {
   std::optional<int> magazine;  // rounds in the gun
   std::optional<int> spare;     // rounds carried beside it
   std::optional<int> grenades;
+  // The timed bombs, where the level offers them instead of hand grenades
+  // (the wave zombies fall to the bomb's blast).
+  std::optional<int> bombs;
   std::optional<int> firstAidKits;
+  // Whether enemies out of the gun's reach are walked up to: where they
+  // wait to be found, rather than come running.
+  bool approachFarTargets = false;
   // The next corner of the bot's walk along the streets (navmesh), when it has one.
   std::optional<glm::vec3> walkCorner;
 };
