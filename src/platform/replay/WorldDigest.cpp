@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <type_traits>
@@ -18,22 +19,34 @@
 namespace gf::replay {
 namespace {
 
-// FNV-1a over the exact bytes fed to it.
+// A digest of the exact bytes fed to it, eight at a time (it runs over every
+// object every frame of a recording, so it has to be cheap).
 class Digest {
  public:
   Digest& bytes(const void* p, size_t n) {
     const auto* c = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ c[i]) * 1099511628211ull;
+    for (; n >= 8; c += 8, n -= 8) {
+      uint64_t w;
+      std::memcpy(&w, c, 8);
+      mix(w);
+    }
+    uint64_t tail = n;  // the length too, so that "ab" + "c" and "a" + "bc" differ
+    for (size_t i = 0; i < n; ++i) tail = (tail << 8) | c[i];
+    mix(tail);
     return *this;
   }
   template <class T>
   requires std::is_arithmetic_v<T> Digest& add(T v) { return bytes(&v, sizeof v); }
   Digest& add(const std::string& s) { return add(s.size()).bytes(s.data(), s.size()); }
-  Digest& add(const glm::vec3& v) { return add(v.x).add(v.y).add(v.z); }
-  Digest& add(const glm::quat& q) { return add(q.w).add(q.x).add(q.y).add(q.z); }
+  Digest& add(const glm::vec3& v) { return bytes(&v, sizeof v); }
+  Digest& add(const glm::quat& q) { return bytes(&q, sizeof q); }
   uint64_t value() const { return h_; }
 
  private:
+  void mix(uint64_t w) {
+    h_ = (h_ ^ w) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 29;
+  }
   uint64_t h_ = 14695981039346656037ull;
 };
 
