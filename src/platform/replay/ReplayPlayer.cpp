@@ -109,8 +109,9 @@ int ReplayPlayer::play(World& world, std::ostream& out) {
     if (!f.check) continue;
     const FrameCheck now = digestFrame(world, prefs());
     if (now != *f.check) {
-      out << fmt::format("replay differs from frame {}: {}\n", f.check->frame,
-                         describeDifference(now, *f.check));
+      out << fmt::format("replay differs from frame {}: {} (scene \"{}\", {:.2f} s of game time)\n",
+                         f.check->frame, describeDifference(now, *f.check), world.activeSceneName(),
+                         world.time().time);
       return 1;
     }
   }
