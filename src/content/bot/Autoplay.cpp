@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/replay/ReplayRecorder.h"
 
 #include <fmt/format.h>
 
@@ -111,6 +112,11 @@ void Autoplay::setUp() {
     last_ = plan.last = range.last;
     // Levels up to the first are unlocked the way a win unlocks them; the
     // home screen is built again to show it.
+    // Neither passes through the input, so a recording of the run is told.
+    if (auto* recorder = world_.service<replay::ReplayRecorder>()) {
+      recorder->scriptLine(fmt::format("pref set {} int {}", game::keys::kLevel, range.first));
+      recorder->scriptLine("load Home");
+    }
     prefs().setInt(game::keys::kLevel, range.first);
     world_.loadScene("Home");
   }
