@@ -23,6 +23,7 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
   r.ref = &c;
   r.used = true;
   c.slot_ = slot;
+  markCollider(slot, kRefresh);
   dirty = true;
 }
 
@@ -50,6 +51,9 @@ void PhysicsWorld::Impl::addBody(Rigidbody& b) {
   r.ref = &b;
   r.used = true;
   b.slot_ = slot;
+  markBody(slot);
+  // Colliders already on its object and below now belong to it.
+  markColliderTree(b.gameObject());
   dirty = true;
 }
 
@@ -62,8 +66,14 @@ void PhysicsWorld::Impl::removeBody(int slot) {
     c.body = -1;
     c.active = false;
     c.built = BuiltShape{};
+    markCollider(child, kRefresh);
   }
-  if (Rigidbody* b = r.ref.get()) b->slot_ = -1;
+  if (Rigidbody* b = r.ref.get()) {
+    b->slot_ = -1;
+    markColliderTree(b->gameObject());
+  } else {
+    everything = true;  // triggers that rode it are found by a full look
+  }
   r = BodyRecord{};
   freeBodies.push_back(slot);
   dirty = true;

@@ -4,6 +4,7 @@
 // its source files (records, catch-up, events, queries).
 
 #include "platform/core/Ref.h"
+#include "platform/core/World.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PairKey.h"
@@ -56,6 +57,9 @@ struct ColliderRecord {
   btTransform frame = btTransform::getIdentity();
   btTransform placed = btTransform::getIdentity();
   bool posed = false;
+  glm::vec3 scale{1};   // world scale the shape was built at
+  glm::vec3 center{0};  // `center` as last seen
+  uint8_t stale = 0;    // what the next catch-up must redo (kRefresh, kPlace)
 };
 
 // One rigid body: a Bullet body whose shape is its single solid collider or
@@ -84,6 +88,7 @@ struct BodyRecord {
   glm::vec3 writtenVelocity{0};
   glm::vec3 writtenAngular{0};
   glm::vec3 velocityBefore{0};  // at the start of the step, for contact reports
+  bool stale = false;           // its Transform moved: placed at the next catch-up
 };
 
 struct TriggerState {
@@ -121,7 +126,19 @@ struct PhysicsWorld::Impl {
     const Impl& impl_;
   };
 
+  // Decides which pairs the broadphase keeps: the groups and masks, then
+  // the tag a trigger asks for.
+  class PairFilter : public btOverlapFilterCallback {
+   public:
+    explicit PairFilter(const Impl& impl) : impl_(impl) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+   private:
+    const Impl& impl_;
+  };
+
   PhysicsWorld& owner;
+  PairFilter pairFilter{*this};
   btDefaultCollisionConfiguration config;
   TriggerAwareDispatcher dispatcher{&config, *this};
   btDbvtBroadphase broadphase;
@@ -139,6 +156,14 @@ struct PhysicsWorld::Impl {
 
   bool dirty = true;
   int64_t syncedFrame = -1;
+
+  // What changed since the last catch-up, so that it visits only that.
+  static constexpr uint8_t kRefresh = 1;  // shape, trigger flag, body, pose on the body
+  static constexpr uint8_t kPlace = 2;    // a standalone collider's pose
+  std::vector<int> staleColliders;
+  std::vector<int> staleBodies;
+  bool everything = true;  // visit every record once (start-up, a body lost unseen)
+  std::vector<World::Move> moves;
 
   // ---- lookups
   ColliderRecord* recordOf(const Collider& c) {
@@ -172,13 +197,27 @@ struct PhysicsWorld::Impl {
 
   // ---- catching up with components, and after the step (PhysicsSync.cpp)
   void catchUp(bool stepping, float dt);
+  void markCollider(int slot, uint8_t what);
+  void markBody(int slot);
+  void markEverything();
+  // Colliders and bodies at and under `g`, as a move of `root` (an
+  // ancestor or `g` itself) of the given kinds affects them.
+  void markSubtree(const GameObject& g, const GameObject& root, uint8_t moveKinds);
+  // Everything under `g` is looked at again (a body came or went).
+  void markColliderTree(const GameObject& g);
+  void takeMoves();
+  // After the step: colliders riding bodies the step moved.
+  void placeMovedAfterStep();
   void refreshBodies();
+  void checkSettings();
 
   // The collider's pose relative to its body's object, from local values
   // only, so that it does not wobble with the body's simulated pose.
   static void poseInBody(const Collider& c, const Rigidbody& b, glm::vec3& position, glm::quat& rotation);
   static bool joinsCompound(const Collider& c);
-  void refreshColliders();
+  void refreshColliders(const std::vector<int>& work);
+  void refreshCollider(int slot);
+  bool moveChild(ColliderRecord& r, const glm::vec3& position, const glm::quat& rotation);
   void makeStandalone(ColliderRecord& r, int slot);
   void rebuildBodies();
   void rebuildBody(BodyRecord& r, int slot);
@@ -186,9 +225,9 @@ struct PhysicsWorld::Impl {
   void applyGravity(BodyRecord& r, const Rigidbody& rb);
   void teleport(BodyRecord& r, Rigidbody& rb);
 
-  // Places standalone colliders where their Transforms are; after the step
-  // only those riding on simulated bodies can have moved.
-  void placeStandalone(bool onSimulatedBodiesOnly = false);
+  // Places the standalone colliders of the list where their Transforms are.
+  void placeStandalone(const std::vector<int>& work);
+  void place(ColliderRecord& r);
   void placeBodies();
   void applyInputs(float dt);
 
@@ -201,6 +240,8 @@ struct PhysicsWorld::Impl {
   bool isTriggerObject(const btCollisionObject* obj) const;
   const Rigidbody* bodyOfObject(const btCollisionObject* obj) const;
   bool triggerPairCanReport(const btCollisionObject* a, const btCollisionObject* b) const;
+  // False when a trigger of the pair asks for a tag the other side lacks.
+  bool tagsAllow(const btCollisionObject* trigger, const btCollisionObject* other) const;
 
   // Overlapping trigger pairs as the last narrowphase found them.
   std::map<PairKey, TriggerState> currentTriggerPairs();
