@@ -79,6 +79,9 @@ bool isWithin(const GameObject* g, const GameObject& root) {
 }  // namespace
 
 void PhysicsWorld::Impl::markSubtree(const GameObject& g, const GameObject& root, uint8_t moveKinds) {
+  // Colliders and bodies under an inactive object are out of the simulation;
+  // their switch-on looks at them afresh (a weapon in the holster).
+  if (!g.activeInHierarchy()) return;
   const TypeInfo& colliderType = Collider::staticType();
   const TypeInfo& bodyType = Rigidbody::staticType();
   // Moved or scaled: shapes and poses on bodies may change. Reparented: the
