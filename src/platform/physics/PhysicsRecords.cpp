@@ -24,6 +24,7 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
   r.used = true;
   c.slot_ = slot;
   markCollider(slot, kRefresh);
+  structureChanged();
   dirty = true;
 }
 
@@ -33,6 +34,7 @@ void PhysicsWorld::Impl::removeCollider(int slot) {
   if (Collider* c = r.ref.get()) c->slot_ = -1;
   r = ColliderRecord{};
   freeColliders.push_back(slot);
+  structureChanged();
   dirty = true;
 }
 
@@ -54,6 +56,7 @@ void PhysicsWorld::Impl::addBody(Rigidbody& b) {
   markBody(slot);
   // Colliders already on its object and below now belong to it.
   markColliderTree(b.gameObject());
+  structureChanged();
   dirty = true;
 }
 
@@ -76,6 +79,7 @@ void PhysicsWorld::Impl::removeBody(int slot) {
   }
   r = BodyRecord{};
   freeBodies.push_back(slot);
+  structureChanged();
   dirty = true;
 }
 
@@ -109,6 +113,7 @@ void PhysicsWorld::Impl::deactivate(ColliderRecord& r) {
   r.built = BuiltShape{};
   r.active = false;
   r.posed = false;
+  structureChanged();
 }
 
 }  // namespace gf

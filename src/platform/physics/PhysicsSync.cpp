@@ -116,13 +116,61 @@ void PhysicsWorld::Impl::markSubtree(const GameObject& g, const GameObject& root
 }
 
 void PhysicsWorld::Impl::markColliderTree(const GameObject& g) {
+  structureChanged();
   markSubtree(g, g, Transform::kReparented);
+}
+
+void PhysicsWorld::Impl::collectMarks(const GameObject& g, const GameObject& root,
+                                      std::vector<MoveMark>& out) const {
+  // The rules of markSubtree for a plain move, written down instead of
+  // applied.
+  if (!g.activeInHierarchy()) return;
+  const TypeInfo& colliderType = Collider::staticType();
+  const TypeInfo& bodyType = Rigidbody::staticType();
+  for (const auto& comp : g.components()) {
+    const TypeInfo& t = comp->type();
+    if (t.isA(colliderType)) {
+      const int slot = static_cast<const Collider&>(*comp).slot_;
+      if (slot < 0) continue;
+      const ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+      if (!r.active) continue;
+      if (r.body >= 0) {
+        const Rigidbody* body = bodies[static_cast<size_t>(r.body)].ref.get();
+        if (!body || !isWithin(&body->gameObject(), root)) out.push_back({slot, false, kRefresh});
+      } else {
+        out.push_back({slot, false, kPlace});
+      }
+    } else if (t.isA(bodyType)) {
+      const int slot = static_cast<const Rigidbody&>(*comp).slot_;
+      if (slot >= 0) out.push_back({slot, true, 0});
+    }
+  }
+  for (const GameObject* child : g.children()) collectMarks(*child, root, out);
+}
+
+void PhysicsWorld::Impl::markMoved(const GameObject& root, uint8_t moveKinds) {
+  if (moveKinds & (Transform::kScaled | Transform::kReparented)) {
+    structureChanged();
+    markSubtree(root, root, moveKinds);
+    return;
+  }
+  if (marksStructure != structure) {
+    moveMarks.clear();
+    marksStructure = structure;
+  }
+  auto [it, fresh] = moveMarks.try_emplace(&root);
+  if (fresh) collectMarks(root, root, it->second);
+  for (const MoveMark& m : it->second) {
+    if (m.body)
+      markBody(m.slot);
+    else
+      markCollider(m.slot, m.what);
+  }
 }
 
 void PhysicsWorld::Impl::takeMoves() {
   owner.world().takeMoves(moves);
-  for (const World::Move& m : moves)
-    markSubtree(m.transform->gameObject(), m.transform->gameObject(), m.kinds);
+  for (const World::Move& m : moves) markMoved(m.transform->gameObject(), m.kinds);
   moves.clear();
 }
 
@@ -193,6 +241,14 @@ void PhysicsWorld::Impl::refreshColliders(const std::vector<int>& work) {
 }
 
 void PhysicsWorld::Impl::refreshCollider(int slot) {
+  ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+  const bool wasActive = r.active;
+  const int wasBody = r.body;
+  refreshColliderRecord(slot);
+  if (r.active != wasActive || r.body != wasBody) structureChanged();
+}
+
+void PhysicsWorld::Impl::refreshColliderRecord(int slot) {
   const size_t i = static_cast<size_t>(slot);
   ColliderRecord& r = colliders[i];
   Collider* c = r.ref.get();

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace gf::physics {
@@ -164,6 +165,20 @@ struct PhysicsWorld::Impl {
   std::vector<int> staleBodies;
   bool everything = true;  // visit every record once (start-up, a body lost unseen)
   std::vector<World::Move> moves;
+  // What a plain move (no scale, no new parent) of an object marks, found by
+  // one walk of its subtree and kept until colliders or bodies come, go,
+  // switch or change body: a crowd moves the same objects every step.
+  struct MoveMark {
+    int slot;
+    bool body;
+    uint8_t what;  // for colliders
+  };
+  std::unordered_map<const GameObject*, std::vector<MoveMark>> moveMarks;
+  uint64_t structure = 0;       // bumped by every change the marks depend on
+  uint64_t marksStructure = 0;  // the value moveMarks were found at
+  void structureChanged() { ++structure; }
+  void markMoved(const GameObject& root, uint8_t moveKinds);
+  void collectMarks(const GameObject& g, const GameObject& root, std::vector<MoveMark>& out) const;
 
   // ---- lookups
   ColliderRecord* recordOf(const Collider& c) {
@@ -217,6 +232,7 @@ struct PhysicsWorld::Impl {
   static bool joinsCompound(const Collider& c);
   void refreshColliders(const std::vector<int>& work);
   void refreshCollider(int slot);
+  void refreshColliderRecord(int slot);
   bool moveChild(ColliderRecord& r, const glm::vec3& position, const glm::quat& rotation);
   void makeStandalone(ColliderRecord& r, int slot);
   void rebuildBodies();
