@@ -8,6 +8,12 @@
 // few walls built from the templates alone, which isolates the zombies, and
 // the hunt scene with 50 behaviour-driven enemies of its four kinds, every
 // one of them after the player, beside the wave level's figure.
+//
+// Times are the thread's CPU time, so a busy machine inflates them less. Each
+// level has a twin made of the libraries alone (bench/raw: a Detour crowd of
+// as many agents on a mesh of the same triangles, Bullet kinematic bodies
+// shaped like the zombies, the same walk), stepped second for second beside
+// it in the same run; `ratio_to_raw` is the engine's cost over the twin's.
 
 #include "AllComponentTypes.h"
 #include "content/Scenes.h"
@@ -39,13 +45,16 @@
 #include "platform/particles/ParticleService.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiService.h"
+#include "raw/RawLevel.h"
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <glm/trigonometric.hpp>
 
@@ -59,6 +68,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 constexpr int kZombies = 200;
 constexpr int kHuntEnemies = 50;
@@ -156,11 +171,56 @@ struct Level {
   float walkRadius = 15;
   float walkSpeed = 3;
   float walked = 0;
+  std::unique_ptr<raw::Level> twin;
 };
 
+// The libraries alone doing what this level does now: its static triangles
+// as the mesh and the ground, an agent where each walker stands at its
+// speed, the same walk round the same centre, and the trigger spheres each
+// walker carries.
+std::unique_ptr<raw::Level> rawTwin(Level& level, const std::vector<gf::NavMeshAgent*>& walkers) {
+  raw::Setup s;
+  std::vector<glm::vec3> vertices;
+  std::vector<int> indices;
+  level.world.service<gf::PhysicsWorld>()->collectStaticTriangles(vertices, indices);
+  for (const glm::vec3& v : vertices) s.geometry.vertices.insert(s.geometry.vertices.end(), {v.x, v.y, v.z});
+  s.geometry.indices = indices;
+  const gf::NavBuildSettings& n = level.nav->settings();
+  s.mesh = {n.cellSize,      n.cellHeight,    n.agentHeight,          n.agentRadius,
+            n.agentMaxClimb, n.agentMaxSlope, n.regionMinSize,        n.regionMergeSize,
+            n.edgeMaxLength, n.edgeMaxError,  n.detailSampleDistance, n.detailSampleMaxError};
+  for (gf::NavMeshAgent* a : walkers) {
+    const glm::vec3 p = a->transform().position();
+    s.agents.push_back({p.x, p.y, p.z, a->speed});
+  }
+  if (!walkers.empty())
+    for (gf::Collider* c : walkers.front()->gameObject().getComponentsInChildren<gf::SphereCollider>())
+      if (c->isTrigger)
+        s.volumesPerAgent.push_back(
+            {static_cast<gf::SphereCollider*>(c)->radius, c->transform().localPosition.y});
+  s.centre[0] = level.centre.x;
+  s.centre[1] = level.centre.y;
+  s.centre[2] = level.centre.z;
+  s.walkRadius = level.walkRadius;
+  s.walkSpeed = level.walkSpeed;
+  s.frameSeconds = kFrame;
+  s.fixedSeconds = level.world.time().fixedDeltaTime;
+  auto twin = std::make_unique<raw::Level>(s);
+  if (!twin->ok()) return nullptr;
+  twin->runSeconds(2);  // under way, like the level
+  return twin;
+}
+
+std::vector<gf::NavMeshAgent*> walkersOf(const gf::World& w) {
+  std::vector<gf::NavMeshAgent*> out;
+  for (gf::NavMeshAgent* a : w.findObjectsOfType<gf::NavMeshAgent>())
+    if (!a->gameObject().compareTag("Player")) out.push_back(a);
+  return out;
+}
+
 // The gameplay scene of level 40, its spawner creating a wave every frame
-// until 200 zombies that do not die are in.
-std::unique_ptr<Level> playLevel() {
+// until `zombies` zombies that do not die are in.
+std::unique_ptr<Level> playLevel(int zombies) {
   auto level = std::make_unique<Level>();
   gf::World& w = level->world;
   gf::content::registerGameScenes(w);
@@ -172,7 +232,7 @@ std::unique_ptr<Level> playLevel() {
   auto* controller = gf::game::Level_Controller::instace.get();
   auto* spawner = gf::game::EnemySpawner::instance.get();
   if (!controller || !spawner || controller->Zombie_Numbers.size() < 40) return nullptr;
-  controller->Zombie_Numbers[39] = kZombies;
+  controller->Zombie_Numbers[39] = zombies;
   spawner->respawnDuration = 0;
   spawner->WaitForMatchStart = true;
   spawner->currentHealth = 1e9f;  // a bench run kills nobody
@@ -180,8 +240,9 @@ std::unique_ptr<Level> playLevel() {
   if (!level->player) return nullptr;
   level->player->getComponent<gf::game::HealthManager>()->health = 1e9f;
   level->centre = level->player->transform().position();
-  level->walkRadius = 6;  // stays in the streets round its start point
-  level->run(3);
+  level->walkRadius = 6;             // stays in the streets round its start point
+  level->run(3 + zombies / 100.0f);  // the spawner's waves all in
+  level->twin = rawTwin(*level, walkersOf(w));
   return level;
 }
 
@@ -218,6 +279,7 @@ std::unique_ptr<Level> huntLevel() {
     enemy->getComponent<gf::game::EnemyAI>()->PlayerVisible = true;
   }
   level->run(3);
+  level->twin = rawTwin(*level, walkersOf(w));
   return level;
 }
 
@@ -265,6 +327,8 @@ std::unique_ptr<Level> flatLevel() {
   });
   l->world.loadSceneNow("LevelBench");
   l->run(2);  // let the crowd get going
+  level->twin = std::make_unique<raw::Level>(raw::flatLevel(kZombies));
+  level->twin->runSeconds(2);
   return level;
 }
 
@@ -299,14 +363,23 @@ void measure(benchmark::State& state, Level* level) {
     return;
   }
   Split total;
-  double wall = 0;
+  double wall = 0, cpu = 0, rawCpu = 0;
   int64_t requests = 0;
   for (auto _ : state) {
     level->split = {};
     const gf::NavStats before = level->nav->stats();
     const auto t0 = Clock::now();
+    const double c0 = threadSeconds();
     level->run(1);
     const double seconds = Split::since(t0);
+    const double cpuSeconds = threadSeconds() - c0;
+    // The twin's second, paired with this one so the machine's load cancels.
+    if (level->twin) {
+      const double r0 = threadSeconds();
+      level->twin->runSeconds(1);
+      rawCpu += threadSeconds() - r0;
+    }
+    cpu += cpuSeconds;
     // Path searches happen inside the zombies' updates; they are navigation.
     const double search = level->nav->stats().pathSeconds - before.pathSeconds;
     total.game += level->split.game - search;
@@ -315,7 +388,12 @@ void measure(benchmark::State& state, Level* level) {
     total.anim += level->split.anim;
     requests += level->nav->stats().pathRequests - before.pathRequests;
     wall += seconds;
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(cpuSeconds);
+  }
+  if (level->twin && rawCpu > 0) {
+    state.counters["raw_ms_per_s"] = 1e3 * rawCpu / static_cast<double>(state.iterations());
+    state.counters["ratio_to_raw"] = cpu / rawCpu;
+    state.counters["raw_agents_on_mesh"] = level->twin->agentsOnMesh();
   }
   state.counters["game_share_%"] = 100 * total.game / wall;
   state.counters["physics_share_%"] = 100 * total.physics / wall;
@@ -348,7 +426,13 @@ void measure(benchmark::State& state, Level* level) {
 }
 
 void BM_PlaySceneWith200Zombies(benchmark::State& state) {
-  static std::unique_ptr<Level> level = playLevel();
+  static std::unique_ptr<Level> level = playLevel(kZombies);
+  measure(state, level.get());
+}
+
+// The goal: under 100 ms of CPU per game second.
+void BM_PlaySceneWith400Zombies(benchmark::State& state) {
+  static std::unique_ptr<Level> level = playLevel(2 * kZombies);
   measure(state, level.get());
 }
 
@@ -369,6 +453,12 @@ void BM_FlatLevelWith200ZombiesFiringRifle(benchmark::State& state) {
 
 // The median of the repetitions is the figure to read.
 BENCHMARK(BM_PlaySceneWith200Zombies)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlaySceneWith400Zombies)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5)

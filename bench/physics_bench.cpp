@@ -20,6 +20,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "raw/RawLevel.h"
+
+#include <chrono>
 
 namespace {
 
@@ -153,17 +156,32 @@ BENCHMARK(BM_StepWithMovingBodies)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// Beside each step, the same bodies stepped by Bullet alone (bench/raw):
+// `ratio_to_raw` is the engine's step over that one, paired step by step.
 void BM_StepWithKinematicAgents(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   Level level(static_cast<int>(state.range(0)), true, state.range(1) != 0);
+  raw::KinematicBodies twin(static_cast<int>(state.range(0)), state.range(1) != 0);
+  double rawSeconds = 0, ownSeconds = 0;
   for (auto _ : state) {
+    const auto t0 = Clock::now();
     level.carry();
     level.step();
+    const auto t1 = Clock::now();
+    twin.step();
+    const double own = std::chrono::duration<double>(t1 - t0).count();
+    ownSeconds += own;
+    rawSeconds += std::chrono::duration<double>(Clock::now() - t1).count();
+    state.SetIterationTime(own);
   }
+  state.counters["raw_us"] = 1e6 * rawSeconds / static_cast<double>(state.iterations());
+  state.counters["ratio_to_raw"] = rawSeconds > 0 ? ownSeconds / rawSeconds : 0;
 }
 BENCHMARK(BM_StepWithKinematicAgents)
     ->ArgNames({"bodies", "zombieShaped"})
     ->Args({200, 0})
     ->Args({200, 1})
+    ->UseManualTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

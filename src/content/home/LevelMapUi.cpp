@@ -51,8 +51,8 @@ class LevelPulse : public Component {
 
  private:
   static void setScale(GameObject& g, float s) {
-    g.transform().localScale.x = s;
-    g.transform().localScale.y = s;
+    const glm::vec3 was = g.transform().localScale;
+    g.transform().localScale = glm::vec3(s, s, was.z);
   }
   ObjRef shown_;
 };

@@ -37,7 +37,7 @@ void RaiseSpears::fixedUpdate() {
   }
   // The trap's own space, so a trap placed on a hill rises as far as on flat ground.
   if (spears->localPosition.y >= positionY) return;
-  spears->localPosition.y += step * world().time().fixedDeltaTime;
+  spears->localPosition += glm::vec3(0, step * world().time().fixedDeltaTime, 0);
 }
 
 }  // namespace gf::game

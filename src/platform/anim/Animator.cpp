@@ -68,6 +68,7 @@ bool Animator::bind() const {
   values_.clear();
   routes_.clear();
   speedParams_.clear();
+  fullNames_.clear();
   current_ = Slot{};
   next_ = Slot{};
   blendElapsed_ = blendDuration_ = 0;
@@ -106,8 +107,10 @@ bool Animator::bind() const {
       for (const auto& c : t.conditions) r.params.push_back(bound_->parameterIndex(c.parameter));
       routes_.push_back(std::move(r));
     }
-  for (const auto& st : bound_->states)
+  for (const auto& st : bound_->states) {
     speedParams_.push_back(st.speedParameter.empty() ? -1 : bound_->parameterIndex(st.speedParameter));
+    fullNames_.push_back(bound_->fullName(st));
+  }
   current_.state = bound_->defaultStateIndex();
   return true;
 }
@@ -229,7 +232,7 @@ AnimatorStateInfo Animator::infoOf(const Slot& s) const {
   AnimatorStateInfo info;
   if (!boundOk_ || s.state < 0) return info;
   const AnimatorState& st = bound_->states[s.state];
-  info.fullName = bound_->fullName(st);
+  info.fullName = fullNames_[s.state];
   info.shortName = st.name;
   info.normalizedTime = static_cast<float>(s.time);
   info.length = st.length;
@@ -241,6 +244,13 @@ AnimatorStateInfo Animator::infoOf(const Slot& s) const {
 AnimatorStateInfo Animator::currentState(int layer) const {
   if (layer != 0 || !bind()) return {};
   return infoOf(current_);
+}
+
+bool Animator::currentPose(const std::string*& fullName, float& normalizedTime) const {
+  if (!bind() || current_.state < 0) return false;
+  fullName = &fullNames_[static_cast<size_t>(current_.state)];
+  normalizedTime = static_cast<float>(current_.time);
+  return true;
 }
 
 AnimatorStateInfo Animator::nextState(int layer) const {

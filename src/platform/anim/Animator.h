@@ -50,6 +50,10 @@ class Animator : public Component {
 
   // ---- queries
   AnimatorStateInfo currentState(int layer = 0) const;
+  // The playing state's full name and normalised time, for readers that
+  // look every frame (a figure's pose): no copy, no lookup. False when no
+  // state plays. The name lives until the controller is bound again.
+  bool currentPose(const std::string*& fullName, float& normalizedTime) const;
   // The state being blended into; "no state" outside a blend.
   AnimatorStateInfo nextState(int layer = 0) const;
   bool isInTransition(int layer = 0) const;
@@ -102,8 +106,9 @@ class Animator : public Component {
   mutable size_t boundSizes_[3] = {0, 0, 0};
   mutable bool boundOk_ = false;
   mutable std::vector<float> values_;
-  mutable std::vector<Route> routes_;     // any-state routes first
-  mutable std::vector<int> speedParams_;  // per state, -1 for none
+  mutable std::vector<Route> routes_;           // any-state routes first
+  mutable std::vector<int> speedParams_;        // per state, -1 for none
+  mutable std::vector<std::string> fullNames_;  // per state
   mutable Slot current_;
   mutable Slot next_;
   mutable float blendElapsed_ = 0;

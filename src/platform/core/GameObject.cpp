@@ -40,6 +40,7 @@ void GameObject::setParent(GameObject* p, bool keepWorld) {
     const glm::vec3 ps = p ? p->transform().lossyScale() : glm::vec3(1);
     transform_->localScale = scale / glm::max(ps, glm::vec3(1e-6f));
   }
+  transform_->noteMoved(Transform::kReparented);
   if (!template_) world_->onActiveChanged(*this);
 }
 

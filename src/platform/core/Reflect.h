@@ -347,6 +347,32 @@ class RecordType : public FieldType {
   std::vector<FieldInfo> fields_;
 };
 
+// A value whose writes its owner hears of (WatchedValue): reflected as the
+// value it holds, every write going through its own assignment.
+template <class T>
+concept IsWatched = requires {
+  typename T::Watched;
+};
+
+template <class W>
+class WatchedType : public FieldType {
+ public:
+  using V = typename W::Watched;
+  WatchedType() : FieldType(typeOf<V>()->kind) {}
+  Value get(const void* p) const override {
+    return typeOf<V>()->get(static_cast<const V*>(static_cast<const W*>(p)));
+  }
+  bool set(void* p, const Value& v) const override {
+    V value = *static_cast<W*>(p);
+    if (!typeOf<V>()->set(&value, v)) return false;
+    *static_cast<W*>(p) = value;
+    return true;
+  }
+  void copy(void* dst, const void* src) const override {
+    *static_cast<W*>(dst) = static_cast<const V&>(*static_cast<const W*>(src));
+  }
+};
+
 // Anything that is none of the above: copied on instantiate, not reflected.
 template <class T>
 class OpaqueType : public FieldType {
@@ -425,6 +451,8 @@ const FieldType* typeOf() {
       return new ScalarType<T, Kind::Quat>();
     else if constexpr (std::is_same_v<T, Color>)
       return new ScalarType<T, Kind::Color>();
+    else if constexpr (IsWatched<T>)
+      return new WatchedType<T>();
     else if constexpr (HasEnumNames<T>)
       return new EnumType<T>();
     else if constexpr (IsRef<T>::value)

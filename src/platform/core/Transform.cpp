@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/World.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -10,6 +12,14 @@ glm::quat quatFromEuler(const glm::vec3& d) {
 }
 glm::vec3 eulerFromQuat(const glm::quat& q) {
   return detail::eulerFromQuat(q);
+}
+
+Transform::~Transform() {
+  if (moveLog_ && moveSlot_ >= 0) moveLog_->forgetMove(*this);
+}
+
+void Transform::noteMoved(uint8_t kinds) {
+  if (moveLog_) moveLog_->logMove(*this, kinds);
 }
 
 Transform* Transform::parent() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/GameObject.h"
+#include "platform/core/WatchedValue.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -14,14 +15,26 @@ namespace gf {
 // forward towards right (clockwise seen from above). Cameras look along their
 // forward() with right() on the right of the screen, so a renderer builds its
 // view matrix as scale(1, 1, -1) * inverse(localToWorld()).
+//
+// Writes to the local values are seen: the world logs each Transform moved
+// (see World::takeMoves), so a service mirroring poses (physics) visits only
+// what moved. Assign a local value whole (`localPosition = p`, `+= d`);
+// writing one component (`localPosition.y = 2`) goes unseen.
 class Transform : public Component {
   GF_COMPONENT(Transform, Component)
  public:
   Transform() { receivesUpdates_ = false; }
+  ~Transform() override;
 
-  glm::vec3 localPosition{0};
-  glm::quat localRotation{1, 0, 0, 0};
-  glm::vec3 localScale{1};
+  WatchedValue<glm::vec3, Transform> localPosition{this, glm::vec3(0)};
+  WatchedValue<glm::quat, Transform> localRotation{this, glm::quat(1, 0, 0, 0)};
+  WatchedValue<glm::vec3, Transform> localScale{this, glm::vec3(1)};
+
+  // What a logged move changed, as bits.
+  enum MoveKind : uint8_t { kPlaced = 1, kScaled = 2, kReparented = 4 };
+  // Logs a change that no local value shows (a new parent).
+  void noteMoved(uint8_t kinds);
+  void watchedValueChanged(const void* field) { noteMoved(field == &localScale ? kScaled : kPlaced); }
 
   glm::vec3 position() const;
   void setPosition(const glm::vec3& p);
@@ -57,6 +70,12 @@ class Transform : public Component {
   Transform* child(size_t i) const;
 
   static void reflect(ClassBuilder<Transform>& c);
+
+ private:
+  friend class World;
+  World* moveLog_ = nullptr;  // the world that logs this Transform's moves
+  int32_t moveSlot_ = -1;     // its entry in that log, while it has one
+  uint8_t moveKinds_ = 0;
 };
 
 glm::quat quatFromEuler(const glm::vec3& degrees);

@@ -88,6 +88,7 @@ GameObject& World::newObject(const std::string& name, GameObject* parent, bool a
   if (parent) parent->children_.push_back(g);
   g->activeInHierarchy_ = !g->template_ && (!parent || parent->activeInHierarchy_);
   auto* t = new Transform();
+  if (!g->template_) t->moveLog_ = this;
   g->transform_ = t;
   attachComponent(*g, t);
   return *g;
@@ -428,6 +429,35 @@ std::vector<GameObject*> World::rootObjects() const {
   for (GameObject* g : objects_)
     if (g && !g->parent_ && !g->template_ && !g->destroying_) out.push_back(g);
   return out;
+}
+
+// ---------------------------------------------------------------- moves
+
+void World::keepMoveLog(bool on) {
+  moveLogOn_ = on;
+  if (on) return;
+  for (Transform* t : moves_)
+    if (t) {
+      t->moveSlot_ = -1;
+      t->moveKinds_ = 0;
+    }
+  moves_.clear();
+}
+
+void World::takeMoves(std::vector<Move>& out) {
+  for (Transform* t : moves_) {
+    if (!t) continue;
+    out.push_back({t, t->moveKinds_});
+    t->moveSlot_ = -1;
+    t->moveKinds_ = 0;
+  }
+  moves_.clear();
+}
+
+void World::forgetMove(Transform& t) {
+  if (t.moveSlot_ >= 0 && static_cast<size_t>(t.moveSlot_) < moves_.size() && moves_[t.moveSlot_] == &t)
+    moves_[t.moveSlot_] = nullptr;
+  t.moveSlot_ = -1;
 }
 
 // ---------------------------------------------------------------- routines

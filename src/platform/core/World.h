@@ -112,6 +112,16 @@ class World {
   std::vector<GameObject*> rootObjects() const;
   const std::vector<GameObject*>& allObjects() const { return objects_; }
 
+  // ---- moves: Transforms whose local values (or parent) changed, each
+  // once, for the one service that mirrors poses (the physics). Off until
+  // that service asks; taking the log empties it.
+  struct Move {
+    Transform* transform;
+    uint8_t kinds;  // Transform::MoveKind bits
+  };
+  void keepMoveLog(bool on);
+  void takeMoves(std::vector<Move>& out);
+
   // ---- routines
   RoutineHandle startRoutine(Component& host, Routine routine);
   void stopRoutine(RoutineHandle h);
@@ -143,6 +153,7 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
   struct RoutineEntry;
   struct SceneEntry {
     std::string name;
@@ -173,6 +184,15 @@ class World {
   void eraseObject(GameObject& g);
   void unloadScene();
   void performLoad(const std::string& name);
+  void logMove(Transform& t, uint8_t kinds) {
+    if (!moveLogOn_) return;
+    if (t.moveSlot_ < 0) {
+      t.moveSlot_ = static_cast<int32_t>(moves_.size());
+      moves_.push_back(&t);
+    }
+    t.moveKinds_ |= kinds;
+  }
+  void forgetMove(Transform& t);
   GameObject* findIn(const std::string& path, bool includeInactive) const;
   const SceneEntry* sceneByName(const std::string& n) const;
 
@@ -192,6 +212,9 @@ class World {
   std::vector<RoutineEntry> routines_;
   uint64_t nextRoutineId_ = 1;
   uint64_t runningRoutine_ = 0;
+
+  bool moveLogOn_ = false;
+  std::vector<Transform*> moves_;  // null where a logged Transform died
 
   std::vector<Handle> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroy_;

@@ -443,9 +443,18 @@ void NavMeshService::syncParameters(NavMeshAgent& agent) {
   float maxSpeed = agent.isStopped ? 0 : std::max(agent.speed, 0.0f);
   if (maxSpeed > 0 && agent.stoppingDistance > 0 && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
       agent.hasDestination_) {
-    // No faster than lets it brake to a halt at the stopping distance.
-    const float room = std::max(pathDistance(agent) - agent.stoppingDistance, 0.0f);
-    maxSpeed = std::min(maxSpeed, std::sqrt(2 * std::max(agent.acceleration, 0.0f) * room));
+    // No faster than lets it brake to a halt at the stopping distance. No
+    // path is shorter than the straight line to its end, so an agent that
+    // far off could brake in time at full speed: the path need not be
+    // measured (most of a crowd, most frames). The margin keeps rounding in
+    // the path's length from ever mattering.
+    constexpr float kMargin = 0.01f;
+    const float accel = std::max(agent.acceleration, 0.0f);
+    const float straightRoom = dtVdist(ag->npos, ag->corridor.getTarget()) - agent.stoppingDistance - kMargin;
+    if (!(2 * accel * straightRoom >= maxSpeed * maxSpeed)) {
+      const float room = std::max(pathDistance(agent) - agent.stoppingDistance, 0.0f);
+      maxSpeed = std::min(maxSpeed, std::sqrt(2 * accel * room));
+    }
   }
 
   dtCrowdAgentParams p = ag->params;

@@ -25,8 +25,10 @@ inline btTransform pose(const glm::vec3& position, const glm::quat& rotation) {
 }
 
 // Broadphase groups. Static and kinematic objects pair with dynamic bodies
-// and triggers only; triggers pair with everything, and the physics world's
-// dispatcher decides which trigger pairs are worth a narrowphase test.
+// and triggers only; triggers pair with every solid collider but never with
+// each other (a crowd's sight and reach volumes would otherwise test one
+// another every step), and the physics world's dispatcher decides which
+// trigger pairs are worth a narrowphase test.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
 constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
@@ -36,6 +38,6 @@ constexpr int kQueryGroup = 64;
 constexpr int kDynamicMask = btBroadphaseProxy::AllFilter;
 constexpr int kStaticMask = kDynamicGroup | kTriggerGroup;
 constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup;
-constexpr int kTriggerMask = btBroadphaseProxy::AllFilter;
+constexpr int kTriggerMask = btBroadphaseProxy::AllFilter & ~kTriggerGroup;
 
 }  // namespace gf::bullet

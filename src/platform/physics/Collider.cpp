@@ -30,6 +30,7 @@ void Collider::onDisable() {
 
 void Collider::reflect(ClassBuilder<Collider>& c) {
   c.field("isTrigger", &Collider::isTrigger);
+  c.field("triggerTag", &Collider::triggerTag);
   c.field("center", &Collider::center);
   c.property("attachedRigidbody", [](Collider& self) -> Value {
     Rigidbody* body = self.attachedRigidbody();

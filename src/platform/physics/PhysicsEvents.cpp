@@ -18,6 +18,33 @@ bool PhysicsWorld::Impl::TriggerAwareDispatcher::needsCollision(const btCollisio
   return impl_.triggerPairCanReport(a, b);
 }
 
+bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                             btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+      !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const auto* x = static_cast<const btCollisionObject*>(a->m_clientObject);
+  const auto* y = static_cast<const btCollisionObject*>(b->m_clientObject);
+  if (!x || !y) return true;
+  if (impl_.isTriggerObject(x)) return impl_.tagsAllow(x, y);
+  if (impl_.isTriggerObject(y)) return impl_.tagsAllow(y, x);
+  return true;
+}
+
+bool PhysicsWorld::Impl::tagsAllow(const btCollisionObject* trigger, const btCollisionObject* other) const {
+  const Collider* t = colliderAt(trigger->getUserIndex());
+  if (!t || t->triggerTag.empty()) return true;
+  // A body's compound holds colliders of several objects; any of them may
+  // carry the tag.
+  if (other->getUserIndex2() == kBodyObject) {
+    for (int child : bodies[static_cast<size_t>(other->getUserIndex())].children)
+      if (const Collider* c = colliderAt(child); c && c->gameObject().compareTag(t->triggerTag)) return true;
+    return false;
+  }
+  const Collider* o = colliderAt(colliderSlotOf(other, -1));
+  return o && o->gameObject().compareTag(t->triggerTag);
+}
+
 bool PhysicsWorld::Impl::isTriggerObject(const btCollisionObject* obj) const {
   return obj->getUserIndex2() == kStandaloneObject &&
          colliders[static_cast<size_t>(obj->getUserIndex())].trigger;

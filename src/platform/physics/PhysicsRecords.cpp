@@ -23,6 +23,8 @@ void PhysicsWorld::Impl::addCollider(Collider& c) {
   r.ref = &c;
   r.used = true;
   c.slot_ = slot;
+  markCollider(slot, kRefresh);
+  structureChanged();
   dirty = true;
 }
 
@@ -32,6 +34,7 @@ void PhysicsWorld::Impl::removeCollider(int slot) {
   if (Collider* c = r.ref.get()) c->slot_ = -1;
   r = ColliderRecord{};
   freeColliders.push_back(slot);
+  structureChanged();
   dirty = true;
 }
 
@@ -50,6 +53,10 @@ void PhysicsWorld::Impl::addBody(Rigidbody& b) {
   r.ref = &b;
   r.used = true;
   b.slot_ = slot;
+  markBody(slot);
+  // Colliders already on its object and below now belong to it.
+  markColliderTree(b.gameObject());
+  structureChanged();
   dirty = true;
 }
 
@@ -62,10 +69,17 @@ void PhysicsWorld::Impl::removeBody(int slot) {
     c.body = -1;
     c.active = false;
     c.built = BuiltShape{};
+    markCollider(child, kRefresh);
   }
-  if (Rigidbody* b = r.ref.get()) b->slot_ = -1;
+  if (Rigidbody* b = r.ref.get()) {
+    b->slot_ = -1;
+    markColliderTree(b->gameObject());
+  } else {
+    everything = true;  // triggers that rode it are found by a full look
+  }
   r = BodyRecord{};
   freeBodies.push_back(slot);
+  structureChanged();
   dirty = true;
 }
 
@@ -99,6 +113,7 @@ void PhysicsWorld::Impl::deactivate(ColliderRecord& r) {
   r.built = BuiltShape{};
   r.active = false;
   r.posed = false;
+  structureChanged();
 }
 
 }  // namespace gf

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorldImpl.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -16,10 +17,15 @@ using bullet::toGlm;
 void PhysicsWorld::Impl::catchUp(bool stepping, float dt) {
   syncedFrame = owner.world().time().frameCount;
   dirty = false;
+  if (everything) markEverything();
+  takeMoves();
   refreshBodies();
-  refreshColliders();
+  checkSettings();
+  std::vector<int> work;
+  work.swap(staleColliders);
+  refreshColliders(work);
   rebuildBodies();
-  placeStandalone();
+  placeStandalone(work);
   placeBodies();
   if (stepping) applyInputs(dt);
 }
@@ -34,10 +40,157 @@ void PhysicsWorld::Impl::refreshBodies() {
       continue;
     }
     const bool active = b->isActiveAndEnabled();
-    if (active && !r.active) r.shapeDirty = true;
-    if (!active && r.active) takeOutOfWorld(r);
+    if (active != r.active) {
+      // Its colliders join it or fall back to static (or to a body above).
+      markColliderTree(b->gameObject());
+      if (active) r.shapeDirty = true;
+      if (!active) takeOutOfWorld(r);
+    }
     r.active = active;
   }
+}
+
+void PhysicsWorld::Impl::markCollider(int slot, uint8_t what) {
+  ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+  if (!r.stale) staleColliders.push_back(slot);
+  r.stale |= what;
+}
+
+void PhysicsWorld::Impl::markBody(int slot) {
+  BodyRecord& r = bodies[static_cast<size_t>(slot)];
+  if (!r.stale) staleBodies.push_back(slot);
+  r.stale = true;
+}
+
+void PhysicsWorld::Impl::markEverything() {
+  everything = false;
+  for (size_t i = 0; i < colliders.size(); ++i)
+    if (colliders[i].used) markCollider(static_cast<int>(i), kRefresh);
+  for (size_t i = 0; i < bodies.size(); ++i)
+    if (bodies[i].used) markBody(static_cast<int>(i));
+}
+
+namespace {
+bool isWithin(const GameObject* g, const GameObject& root) {
+  for (; g; g = g->parent())
+    if (g == &root) return true;
+  return false;
+}
+}  // namespace
+
+void PhysicsWorld::Impl::markSubtree(const GameObject& g, const GameObject& root, uint8_t moveKinds) {
+  // Colliders and bodies under an inactive object are out of the simulation;
+  // their switch-on looks at them afresh (a weapon in the holster).
+  if (!g.activeInHierarchy()) return;
+  const TypeInfo& colliderType = Collider::staticType();
+  const TypeInfo& bodyType = Rigidbody::staticType();
+  // Moved or scaled: shapes and poses on bodies may change. Reparented: the
+  // body a collider belongs to may change too. Both mean a full refresh.
+  const bool reshaped = moveKinds & (Transform::kScaled | Transform::kReparented);
+  for (const auto& comp : g.components()) {
+    const TypeInfo& t = comp->type();
+    if (t.isA(colliderType)) {
+      const int slot = static_cast<const Collider&>(*comp).slot_;
+      if (slot < 0) continue;
+      const ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+      if (!r.active) {
+        // Switched off (its switch-on looks again) or waiting for its build.
+        if (reshaped) markCollider(slot, kRefresh);
+      } else if (reshaped) {
+        markCollider(slot, kRefresh);
+      } else if (r.body >= 0) {
+        // Part of a body's shape: moving the body (or anything above it)
+        // leaves the part where it is on the body; moving something between
+        // the body and the part moves the part on it.
+        const Rigidbody* body = bodies[static_cast<size_t>(r.body)].ref.get();
+        if (!body || !isWithin(&body->gameObject(), root)) markCollider(slot, kRefresh);
+      } else {
+        markCollider(slot, kPlace);
+      }
+    } else if (t.isA(bodyType)) {
+      const int slot = static_cast<const Rigidbody&>(*comp).slot_;
+      if (slot >= 0) markBody(slot);
+    }
+  }
+  for (const GameObject* child : g.children()) markSubtree(*child, root, moveKinds);
+}
+
+void PhysicsWorld::Impl::markColliderTree(const GameObject& g) {
+  structureChanged();
+  markSubtree(g, g, Transform::kReparented);
+}
+
+void PhysicsWorld::Impl::collectMarks(const GameObject& g, const GameObject& root,
+                                      std::vector<MoveMark>& out) const {
+  // The rules of markSubtree for a plain move, written down instead of
+  // applied.
+  if (!g.activeInHierarchy()) return;
+  const TypeInfo& colliderType = Collider::staticType();
+  const TypeInfo& bodyType = Rigidbody::staticType();
+  for (const auto& comp : g.components()) {
+    const TypeInfo& t = comp->type();
+    if (t.isA(colliderType)) {
+      const int slot = static_cast<const Collider&>(*comp).slot_;
+      if (slot < 0) continue;
+      const ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+      if (!r.active) continue;
+      if (r.body >= 0) {
+        const Rigidbody* body = bodies[static_cast<size_t>(r.body)].ref.get();
+        if (!body || !isWithin(&body->gameObject(), root)) out.push_back({slot, false, kRefresh});
+      } else {
+        out.push_back({slot, false, kPlace});
+      }
+    } else if (t.isA(bodyType)) {
+      const int slot = static_cast<const Rigidbody&>(*comp).slot_;
+      if (slot >= 0) out.push_back({slot, true, 0});
+    }
+  }
+  for (const GameObject* child : g.children()) collectMarks(*child, root, out);
+}
+
+void PhysicsWorld::Impl::markMoved(const GameObject& root, uint8_t moveKinds) {
+  if (moveKinds & (Transform::kScaled | Transform::kReparented)) {
+    structureChanged();
+    markSubtree(root, root, moveKinds);
+    return;
+  }
+  if (marksStructure != structure) {
+    moveMarks.clear();
+    marksStructure = structure;
+  }
+  auto [it, fresh] = moveMarks.try_emplace(&root);
+  if (fresh) collectMarks(root, root, it->second);
+  for (const MoveMark& m : it->second) {
+    if (m.body)
+      markBody(m.slot);
+    else
+      markCollider(m.slot, m.what);
+  }
+}
+
+void PhysicsWorld::Impl::takeMoves() {
+  owner.world().takeMoves(moves);
+  for (const World::Move& m : moves) markMoved(m.transform->gameObject(), m.kinds);
+  moves.clear();
+}
+
+void PhysicsWorld::Impl::placeMovedAfterStep() {
+  takeMoves();
+  // Only placements can be done now; anything needing a rebuild waits for
+  // the next catch-up, which keeps the list.
+  std::vector<int> keep;
+  std::vector<int> work;
+  work.swap(staleColliders);
+  for (int slot : work) {
+    ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+    if (r.stale & kRefresh) {
+      keep.push_back(slot);
+      continue;
+    }
+    if (r.used && r.object) place(r);
+    r.stale = 0;
+  }
+  staleColliders.swap(keep);
 }
 
 void PhysicsWorld::Impl::poseInBody(const Collider& c, const Rigidbody& b, glm::vec3& position,
@@ -57,57 +210,115 @@ bool PhysicsWorld::Impl::joinsCompound(const Collider& c) {
   return !c.isTrigger && c.shape() != ColliderShape::Mesh && c.shape() != ColliderShape::Terrain;
 }
 
-void PhysicsWorld::Impl::refreshColliders() {
+void PhysicsWorld::Impl::checkSettings() {
+  // Field edits (a trigger flag, a radius, a centre) are not announced; a
+  // look at each collider's own numbers finds them. Poses are not looked at
+  // here: moves come from the world's log.
   for (size_t i = 0; i < colliders.size(); ++i) {
     ColliderRecord& r = colliders[i];
-    if (!r.used) continue;
-    Collider* c = r.ref.get();
+    if (!r.used || r.stale & kRefresh || (!r.active && !r.failed)) continue;
+    const Collider* c = r.ref.get();
     if (!c) {
-      removeCollider(static_cast<int>(i));
+      markCollider(static_cast<int>(i), kRefresh);
       continue;
     }
-    if (!c->isActiveAndEnabled()) {
-      if (r.active) deactivate(r);
-      r.attached.reset();
-      continue;
-    }
-    Rigidbody* body = c->attachedRigidbody();
-    const bool asChild = body && body->slot_ >= 0 && joinsCompound(*c);
-    const int bodySlot = asChild ? body->slot_ : -1;
-    const ShapeKey key = shapeKeyOf(*c, c->transform().lossyScale());
-    glm::vec3 childPos{0};
-    glm::quat childRot{1, 0, 0, 0};
-    if (asChild) poseInBody(*c, *body, childPos, childRot);
-    const auto* terrain = c->shape() == ColliderShape::Terrain ? static_cast<TerrainCollider*>(c) : nullptr;
-    const bool sameData = key == r.key && (!terrain || terrain->heights == r.heights);
-    r.attached = body;
-    if (r.active && sameData && r.trigger == c->isTrigger && r.body == bodySlot &&
-        (!asChild || (childPos == r.childPosition && childRot == r.childRotation)))
-      continue;
-    if (!r.active && r.failed && sameData) continue;
-    deactivate(r);
-    r.key = key;
-    r.heights = terrain ? terrain->heights : std::vector<float>{};
-    r.trigger = c->isTrigger;
-    std::string error;
-    if (!buildShape(*c, c->transform().lossyScale(), r.built, error)) {
-      Log::errorf("{} on '{}' is left out of physics: {}", c->type().name, c->gameObject().path(), error);
-      r.failed = true;
-      continue;
-    }
-    r.failed = false;
-    r.active = true;
-    if (asChild) {
-      BodyRecord& b = bodies[static_cast<size_t>(bodySlot)];
-      r.body = bodySlot;
-      r.childPosition = childPos;
-      r.childRotation = childRot;
-      b.children.push_back(static_cast<int>(i));
-      b.shapeDirty = true;
-    } else {
-      makeStandalone(r, static_cast<int>(i));
+    const auto* terrain =
+        c->shape() == ColliderShape::Terrain ? static_cast<const TerrainCollider*>(c) : nullptr;
+    if (c->isTrigger != r.trigger || c->center != r.center || !(shapeKeyOf(*c, r.scale) == r.key) ||
+        (terrain && terrain->heights != r.heights))
+      markCollider(static_cast<int>(i), kRefresh);
+  }
+}
+
+void PhysicsWorld::Impl::refreshColliders(const std::vector<int>& work) {
+  for (int slot : work) {
+    ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+    if (r.stale & kRefresh) {
+      r.stale = (r.stale & ~kRefresh) | kPlace;
+      if (r.used) refreshCollider(slot);
     }
   }
+}
+
+void PhysicsWorld::Impl::refreshCollider(int slot) {
+  ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+  const bool wasActive = r.active;
+  const int wasBody = r.body;
+  refreshColliderRecord(slot);
+  if (r.active != wasActive || r.body != wasBody) structureChanged();
+}
+
+void PhysicsWorld::Impl::refreshColliderRecord(int slot) {
+  const size_t i = static_cast<size_t>(slot);
+  ColliderRecord& r = colliders[i];
+  Collider* c = r.ref.get();
+  if (!c) {
+    removeCollider(slot);
+    return;
+  }
+  if (!c->isActiveAndEnabled()) {
+    if (r.active) deactivate(r);
+    r.attached.reset();
+    return;
+  }
+  Rigidbody* body = c->attachedRigidbody();
+  const bool asChild = body && body->slot_ >= 0 && joinsCompound(*c);
+  const int bodySlot = asChild ? body->slot_ : -1;
+  const glm::vec3 scale = c->transform().lossyScale();
+  const ShapeKey key = shapeKeyOf(*c, scale);
+  glm::vec3 childPos{0};
+  glm::quat childRot{1, 0, 0, 0};
+  if (asChild) poseInBody(*c, *body, childPos, childRot);
+  const auto* terrain = c->shape() == ColliderShape::Terrain ? static_cast<TerrainCollider*>(c) : nullptr;
+  const bool sameData = key == r.key && (!terrain || terrain->heights == r.heights);
+  r.attached = body;
+  r.center = c->center;
+  if (r.active && sameData && r.trigger == c->isTrigger && r.body == bodySlot) {
+    if (!asChild || (childPos == r.childPosition && childRot == r.childRotation)) return;
+    if (moveChild(r, childPos, childRot)) return;
+  }
+  if (!r.active && r.failed && sameData) return;
+  deactivate(r);
+  r.key = key;
+  r.scale = scale;
+  r.heights = terrain ? terrain->heights : std::vector<float>{};
+  r.trigger = c->isTrigger;
+  std::string error;
+  if (!buildShape(*c, scale, r.built, error)) {
+    Log::errorf("{} on '{}' is left out of physics: {}", c->type().name, c->gameObject().path(), error);
+    r.failed = true;
+    return;
+  }
+  r.failed = false;
+  r.active = true;
+  if (asChild) {
+    BodyRecord& b = bodies[static_cast<size_t>(bodySlot)];
+    r.body = bodySlot;
+    r.childPosition = childPos;
+    r.childRotation = childRot;
+    b.children.push_back(slot);
+    b.shapeDirty = true;
+  } else {
+    makeStandalone(r, slot);
+  }
+}
+
+bool PhysicsWorld::Impl::moveChild(ColliderRecord& r, const glm::vec3& position, const glm::quat& rotation) {
+  // A part animated on a kinematic body (a hit zone following the pose)
+  // slides within the body's compound; a simulated body is rebuilt, so its
+  // mass properties follow its parts.
+  BodyRecord& b = bodies[static_cast<size_t>(r.body)];
+  if (!b.compound || b.shapeDirty || !b.kinematic || !b.body) return false;
+  const int slot = static_cast<int>(&r - colliders.data());
+  const auto it = std::find(b.children.begin(), b.children.end(), slot);
+  if (it == b.children.end()) return false;
+  const int index = static_cast<int>(it - b.children.begin());
+  if (index >= b.compound->getNumChildShapes()) return false;
+  r.childPosition = position;
+  r.childRotation = rotation;
+  b.compound->updateChildTransform(index, bullet::pose(position, rotation) * r.built.offset, true);
+  if (b.inWorld) dynamics.updateSingleAabb(b.body.get());
+  return true;
 }
 
 void PhysicsWorld::Impl::makeStandalone(ColliderRecord& r, int slot) {
@@ -244,36 +455,53 @@ void PhysicsWorld::Impl::teleport(BodyRecord& r, Rigidbody& rb) {
   if (!r.kinematic) r.body->activate(true);
 }
 
-void PhysicsWorld::Impl::placeStandalone(bool onSimulatedBodiesOnly) {
-  for (auto& r : colliders) {
-    if (!r.used || !r.object) continue;
-    Collider* c = r.ref.get();
-    if (!c) continue;
-    if (onSimulatedBodiesOnly) {
-      const Rigidbody* b = r.attached.get();
-      if (!b || b->isKinematic) continue;
-    }
-    const Transform& t = c->transform();
-    const bool offCentre = c->shape() != ColliderShape::Mesh && c->shape() != ColliderShape::Terrain &&
-                           c->center != glm::vec3(0);
-    r.frame = bullet::pose(offCentre ? t.transformPoint(c->center) : t.position(), t.rotation());
-    const btTransform placed = r.frame * r.built.offset;
-    if (r.posed && placed == r.placed) continue;
-    r.object->setWorldTransform(placed);
-    dynamics.updateSingleAabb(r.object.get());
-    r.placed = placed;
-    r.posed = true;
+void PhysicsWorld::Impl::placeStandalone(const std::vector<int>& work) {
+  for (int slot : work) {
+    ColliderRecord& r = colliders[static_cast<size_t>(slot)];
+    if (!r.stale) continue;
+    r.stale = 0;
+    if (r.used && r.object) place(r);
   }
 }
 
+void PhysicsWorld::Impl::place(ColliderRecord& r) {
+  const Collider* c = r.ref.get();
+  if (!c) return;
+  const Transform& t = c->transform();
+  const bool offCentre =
+      c->shape() != ColliderShape::Mesh && c->shape() != ColliderShape::Terrain && c->center != glm::vec3(0);
+  r.frame = bullet::pose(offCentre ? t.transformPoint(c->center) : t.position(), t.rotation());
+  const btTransform placed = r.frame * r.built.offset;
+  if (r.posed && placed == r.placed) return;
+  r.object->setWorldTransform(placed);
+  dynamics.updateSingleAabb(r.object.get());
+  r.placed = placed;
+  r.posed = true;
+}
+
 void PhysicsWorld::Impl::placeBodies() {
-  for (auto& r : bodies) {
+  // Settings are plain fields: every body is looked at. Poses only of the
+  // bodies whose Transforms moved.
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    BodyRecord& r = bodies[i];
     if (!r.used || !r.active || !r.body) continue;
     Rigidbody* rb = r.ref.get();
     if (!rb) continue;
-    if (rb->mass != r.mass || rb->isKinematic != r.kinematic || rb->freezeRotation != r.freeze)
+    if (rb->mass != r.mass || rb->isKinematic != r.kinematic || rb->freezeRotation != r.freeze) {
       applySettings(r, *rb);
+      markBody(static_cast<int>(i));
+    }
     if (rb->useGravity != r.gravity) applyGravity(r, *rb);
+  }
+  std::vector<int> work;
+  work.swap(staleBodies);
+  for (int slot : work) {
+    BodyRecord& r = bodies[static_cast<size_t>(slot)];
+    const bool stale = r.stale;
+    r.stale = false;
+    if (!stale || !r.used || !r.active || !r.body) continue;
+    Rigidbody* rb = r.ref.get();
+    if (!rb) continue;
     const Transform& t = rb->transform();
     if (r.kinematic) {
       const btTransform pose = bullet::pose(t.position(), t.rotation()) * r.bodyFromObject;

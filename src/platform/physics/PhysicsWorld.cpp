@@ -14,6 +14,10 @@ PhysicsWorld::PhysicsWorld(World& world) : Service(world), impl_(std::make_uniqu
   // Hundreds of agents move every step: find their new pairs in one pass
   // per step rather than one tree walk per moved object.
   impl_->broadphase.m_deferedcollide = true;
+  impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl_->pairFilter);
+  // Moves reach the simulation through the world's log, not a walk of every
+  // collider.
+  world.keepMoveLog(true);
   // Components made before the service existed.
   for (GameObject* g : world.allObjects()) {
     if (!g || g->isTemplate()) continue;
@@ -22,6 +26,7 @@ PhysicsWorld::PhysicsWorld(World& world) : Service(world), impl_(std::make_uniqu
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  world().keepMoveLog(false);
   for (size_t i = 0; i < impl_->colliders.size(); ++i)
     if (impl_->colliders[i].used) impl_->removeCollider(static_cast<int>(i));
   for (size_t i = 0; i < impl_->bodies.size(); ++i)
@@ -61,6 +66,7 @@ void PhysicsWorld::onComponentRemoved(Component& c) {
 }
 
 void PhysicsWorld::colliderEnabled(Collider& c) {
+  if (c.slot_ >= 0) impl_->markCollider(c.slot_, Impl::kRefresh);
   impl_->dirty = true;
 }
 
@@ -68,12 +74,15 @@ void PhysicsWorld::colliderDisabled(Collider& c) {
   if (ColliderRecord* r = impl_->recordOf(c)) {
     impl_->deactivate(*r);
     r->attached.reset();
+    impl_->markCollider(c.slot_, Impl::kRefresh);
   }
   impl_->dirty = true;
   impl_->endPairsOf(c);
 }
 
 void PhysicsWorld::bodyChanged(Rigidbody& b) {
+  if (b.slot_ >= 0) impl_->markBody(b.slot_);
+  impl_->markColliderTree(b.gameObject());
   impl_->dirty = true;
 }
 
@@ -91,7 +100,7 @@ void PhysicsWorld::fixedStep(float dt) {
   m.catchUp(true, dt);
   m.dynamics.stepSimulation(dt, 0);
   m.writeBack(dt);
-  m.placeStandalone(true);
+  m.placeMovedAfterStep();
   const auto contacts = m.collectContacts();
   m.updateTriggers();
   for (const auto& e : contacts) m.deliverContact(e);

@@ -4,6 +4,7 @@
 // its source files (records, catch-up, events, queries).
 
 #include "platform/core/Ref.h"
+#include "platform/core/World.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PairKey.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace gf::physics {
@@ -57,6 +59,9 @@ struct ColliderRecord {
   btTransform frame = btTransform::getIdentity();
   btTransform placed = btTransform::getIdentity();
   bool posed = false;
+  glm::vec3 scale{1};   // world scale the shape was built at
+  glm::vec3 center{0};  // `center` as last seen
+  uint8_t stale = 0;    // what the next catch-up must redo (kRefresh, kPlace)
 };
 
 // One rigid body: a Bullet body whose shape is its single solid collider or
@@ -85,6 +90,7 @@ struct BodyRecord {
   glm::vec3 writtenVelocity{0};
   glm::vec3 writtenAngular{0};
   glm::vec3 velocityBefore{0};  // at the start of the step, for contact reports
+  bool stale = false;           // its Transform moved: placed at the next catch-up
 };
 
 struct TriggerState {
@@ -122,7 +128,19 @@ struct PhysicsWorld::Impl {
     const Impl& impl_;
   };
 
+  // Decides which pairs the broadphase keeps: the groups and masks, then
+  // the tag a trigger asks for.
+  class PairFilter : public btOverlapFilterCallback {
+   public:
+    explicit PairFilter(const Impl& impl) : impl_(impl) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+   private:
+    const Impl& impl_;
+  };
+
   PhysicsWorld& owner;
+  PairFilter pairFilter{*this};
   btDefaultCollisionConfiguration config;
   TriggerAwareDispatcher dispatcher{&config, *this};
   btDbvtBroadphase broadphase;
@@ -140,6 +158,28 @@ struct PhysicsWorld::Impl {
 
   bool dirty = true;
   int64_t syncedFrame = -1;
+
+  // What changed since the last catch-up, so that it visits only that.
+  static constexpr uint8_t kRefresh = 1;  // shape, trigger flag, body, pose on the body
+  static constexpr uint8_t kPlace = 2;    // a standalone collider's pose
+  std::vector<int> staleColliders;
+  std::vector<int> staleBodies;
+  bool everything = true;  // visit every record once (start-up, a body lost unseen)
+  std::vector<World::Move> moves;
+  // What a plain move (no scale, no new parent) of an object marks, found by
+  // one walk of its subtree and kept until colliders or bodies come, go,
+  // switch or change body: a crowd moves the same objects every step.
+  struct MoveMark {
+    int slot;
+    bool body;
+    uint8_t what;  // for colliders
+  };
+  std::unordered_map<const GameObject*, std::vector<MoveMark>> moveMarks;
+  uint64_t structure = 0;       // bumped by every change the marks depend on
+  uint64_t marksStructure = 0;  // the value moveMarks were found at
+  void structureChanged() { ++structure; }
+  void markMoved(const GameObject& root, uint8_t moveKinds);
+  void collectMarks(const GameObject& g, const GameObject& root, std::vector<MoveMark>& out) const;
 
   // ---- lookups
   ColliderRecord* recordOf(const Collider& c) {
@@ -173,13 +213,28 @@ struct PhysicsWorld::Impl {
 
   // ---- catching up with components, and after the step (PhysicsSync.cpp)
   void catchUp(bool stepping, float dt);
+  void markCollider(int slot, uint8_t what);
+  void markBody(int slot);
+  void markEverything();
+  // Colliders and bodies at and under `g`, as a move of `root` (an
+  // ancestor or `g` itself) of the given kinds affects them.
+  void markSubtree(const GameObject& g, const GameObject& root, uint8_t moveKinds);
+  // Everything under `g` is looked at again (a body came or went).
+  void markColliderTree(const GameObject& g);
+  void takeMoves();
+  // After the step: colliders riding bodies the step moved.
+  void placeMovedAfterStep();
   void refreshBodies();
+  void checkSettings();
 
   // The collider's pose relative to its body's object, from local values
   // only, so that it does not wobble with the body's simulated pose.
   static void poseInBody(const Collider& c, const Rigidbody& b, glm::vec3& position, glm::quat& rotation);
   static bool joinsCompound(const Collider& c);
-  void refreshColliders();
+  void refreshColliders(const std::vector<int>& work);
+  void refreshCollider(int slot);
+  void refreshColliderRecord(int slot);
+  bool moveChild(ColliderRecord& r, const glm::vec3& position, const glm::quat& rotation);
   void makeStandalone(ColliderRecord& r, int slot);
   void rebuildBodies();
   void rebuildBody(BodyRecord& r, int slot);
@@ -187,9 +242,9 @@ struct PhysicsWorld::Impl {
   void applyGravity(BodyRecord& r, const Rigidbody& rb);
   void teleport(BodyRecord& r, Rigidbody& rb);
 
-  // Places standalone colliders where their Transforms are; after the step
-  // only those riding on simulated bodies can have moved.
-  void placeStandalone(bool onSimulatedBodiesOnly = false);
+  // Places the standalone colliders of the list where their Transforms are.
+  void placeStandalone(const std::vector<int>& work);
+  void place(ColliderRecord& r);
   void placeBodies();
   void applyInputs(float dt);
 
@@ -202,6 +257,8 @@ struct PhysicsWorld::Impl {
   bool isTriggerObject(const btCollisionObject* obj) const;
   const Rigidbody* bodyOfObject(const btCollisionObject* obj) const;
   bool triggerPairCanReport(const btCollisionObject* a, const btCollisionObject* b) const;
+  // False when a trigger of the pair asks for a tag the other side lacks.
+  bool tagsAllow(const btCollisionObject* trigger, const btCollisionObject* other) const;
 
   // Overlapping trigger pairs as the last narrowphase found them.
   std::map<PairKey, TriggerState> currentTriggerPairs();

@@ -1,5 +1,7 @@
 #include "platform/render/ModelRenderer.h"
 
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -8,39 +10,6 @@
 
 namespace gf {
 namespace {
-
-// The animation components are read through their reflected fields ("state"
-// and "normalizedTime" of an animator; "playingName" and "normalizedTime" of
-// a clip player), the same view scene data and scripts have. That keeps
-// figures posable by anything exposing those two fields.
-struct StateReader {
-  const TypeInfo* type = nullptr;
-  const FieldInfo* name = nullptr;
-  const FieldInfo* time = nullptr;
-};
-
-StateReader readerFor(const char* typeName, const char* nameField) {
-  StateReader r;
-  r.type = TypeRegistry::find(typeName);
-  if (r.type) {
-    r.name = r.type->findField(nameField);
-    r.time = r.type->findField("normalizedTime");
-  }
-  if (!r.name || !r.time) r.type = nullptr;
-  return r;
-}
-
-bool readState(const StateReader& r, const GameObject& g, std::string& name, float& time) {
-  if (!r.type) return false;
-  Component* c = g.getComponent(*r.type);
-  if (!c || !c->isActiveAndEnabled()) return false;
-  const Value n = r.name->get(c);
-  const auto* text = std::get_if<std::string>(&n);
-  if (!text || text->empty()) return false;
-  name = *text;
-  time = asFloat(r.time->get(c)).value_or(0);
-  return true;
-}
 
 Pose blend(const Pose& a, const Pose& b, float w) {
   Pose out = b;
@@ -55,11 +24,22 @@ Pose blend(const Pose& a, const Pose& b, float w) {
 }  // namespace
 
 void ModelRenderer::readAnimationState(std::string& name, float& normalizedTime) {
-  static const StateReader animator = readerFor("Animator", "state");
-  static const StateReader clipPlayer = readerFor("Animation", "playingName");
+  // The nearest animator or clip player at or above the figure drives it.
   for (const GameObject* g = &gameObject(); g; g = g->parent()) {
-    if (readState(animator, *g, name, normalizedTime)) return;
-    if (readState(clipPlayer, *g, name, normalizedTime)) return;
+    if (const auto* animator = g->getComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
+      const std::string* playing = nullptr;
+      if (animator->currentPose(playing, normalizedTime) && !playing->empty()) {
+        if (name != *playing) name = *playing;
+        return;
+      }
+    }
+    if (const auto* clips = g->getComponent<Animation>(); clips && clips->isActiveAndEnabled()) {
+      if (!clips->playingName().empty()) {
+        if (name != clips->playingName()) name = clips->playingName();
+        normalizedTime = clips->normalizedTime();
+        return;
+      }
+    }
   }
   // Playing on its own: a new state starts from its beginning.
   if (state != ownState_) {
@@ -75,26 +55,48 @@ void ModelRenderer::lateUpdate() {
   const float dt = world().time().deltaTime;
   ownTime_ += dt / std::max(cycleSeconds, 0.01f);
 
-  std::string name;
+  // Only the choice of pose is made here; the pose itself is worked out
+  // when something reads it (a draw, an attachment), so a figure nothing
+  // looks at costs no posing. What a read sees is what posing every frame
+  // would have given.
+  std::string& name = reading_;
   float t = 0;
   readAnimationState(name, t);
-  Pose target = model->sample(clipFor(name), t);
-
   if (name != playing_ && !playing_.empty() && blendSeconds > 0) {
     // Cross-fade from wherever the figure is now.
-    from_ = current_;
+    from_ = poseAsChosen();
     blendLeft_ = blendSeconds;
   }
-  playing_ = name;
+  if (name != playing_) playing_ = name;
   playingTime_ = t;
-  if (blendLeft_ > 0 && from_.rotations.size() == target.rotations.size()) {
+  if (blendLeft_ > 0 && from_.rotations.size() == model->parts.size()) {
     blendLeft_ = std::max(blendLeft_ - dt, 0.f);
-    current_ = blend(from_, target, 1 - blendLeft_ / blendSeconds);
+    weight_ = 1 - blendLeft_ / blendSeconds;
   } else {
     blendLeft_ = 0;
-    current_ = std::move(target);
+    weight_ = -1;
   }
+  posed_ = false;
+}
+
+Pose ModelRenderer::poseAsChosen() const {
+  if (posed_) return current_;
+  if (!model || playing_.empty()) return current_;
+  Pose target = model->sample(clipFor(playing_), playingTime_);
+  return weight_ < 0 ? target : blend(from_, target, weight_);
+}
+
+void ModelRenderer::poseIfChosen() const {
+  // Before its first lateUpdate a figure has chosen nothing yet.
+  if (posed_ || !model || playing_.empty()) return;
+  current_ = poseAsChosen();
   model->partMatrices(current_, matrices_);
+  posed_ = true;
+}
+
+const std::vector<glm::mat4>& ModelRenderer::partMatrices() const {
+  poseIfChosen();
+  return matrices_;
 }
 
 void ModelRenderer::poseNow(const std::string& stateName, float normalizedTime) {
@@ -102,8 +104,10 @@ void ModelRenderer::poseNow(const std::string& stateName, float normalizedTime) 
   playing_ = stateName;
   playingTime_ = normalizedTime;
   blendLeft_ = 0;
+  weight_ = -1;
   current_ = model->sample(clipFor(stateName), normalizedTime);
   model->partMatrices(current_, matrices_);
+  posed_ = true;
 }
 
 const PoseClip* ModelRenderer::clipFor(const std::string& stateName) const {
@@ -135,7 +139,11 @@ const std::shared_ptr<Material>& ModelRenderer::partMaterial(size_t part) const 
 }
 
 void ModelRenderer::ensurePosed() {
-  if (model && matrices_.size() != model->parts.size()) poseNow(state, ownTime_);
+  if (model && playing_.empty()) {
+    poseNow(state, ownTime_);  // just created: its own state for now
+    return;
+  }
+  poseIfChosen();
 }
 
 void ModelRenderer::reflect(ClassBuilder<ModelRenderer>& c) {

@@ -38,8 +38,9 @@ class ModelRenderer : public Component {
   // What the last lateUpdate chose, for tests and the inspector.
   const std::string& playingState() const { return playing_; }
   float playingTime() const { return playingTime_; }
-  // Model-space part matrices of the current pose.
-  const std::vector<glm::mat4>& partMatrices() const { return matrices_; }
+  // Model-space part matrices of the current pose, worked out on the first
+  // read after the pose changed (a figure nothing reads is never posed).
+  const std::vector<glm::mat4>& partMatrices() const;
   // Draws every part of the named model material with another material
   // (null puts the model's own back). Returns false when no part uses it.
   bool overrideMaterial(const std::string& modelMaterial, std::shared_ptr<Material> material);
@@ -54,16 +55,22 @@ class ModelRenderer : public Component {
 
  private:
   void readAnimationState(std::string& name, float& normalizedTime);
+  // The pose the last lateUpdate chose, worked out now.
+  Pose poseAsChosen() const;
+  void poseIfChosen() const;
   const PoseClip* clipFor(const std::string& state) const;
   std::vector<std::shared_ptr<Material>> partMaterials_;  // empty or one per part
   std::string playing_;
   float playingTime_ = 0;
   float ownTime_ = 0;
   std::string ownState_;
-  Pose current_;
+  std::string reading_;  // the state name read this frame (kept to reuse its storage)
+  float weight_ = -1;    // of the chosen state against from_, or -1 for none
+  mutable Pose current_;
   Pose from_;
   float blendLeft_ = 0;
-  std::vector<glm::mat4> matrices_;
+  mutable std::vector<glm::mat4> matrices_;
+  mutable bool posed_ = false;  // current_ and matrices_ are the chosen pose
 };
 
 }  // namespace gf

@@ -1,5 +1,7 @@
 #include "PhysicsFixture.h"
 
+#include <functional>
+
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -114,6 +116,54 @@ TEST_F(Raycast, SeesObjectsMovedInCodeAfterSyncTransforms) {
   wall.transform().setPosition({0, 0, 5});
   steps(1);
   EXPECT_TRUE(physics.raycast({0, 0, 0}, {0, 0, 1}, 20)) << "every physics step catches up";
+}
+
+// Only what moved is visited at a catch-up, so every way of moving a
+// collider must reach it: its own Transform, a parent's, a scale, a new
+// parent, a compound write of a local value.
+TEST_F(Raycast, SeesEveryWayAColliderCanBeMoved) {
+  struct Case {
+    const char* what;
+    std::function<void(gf::GameObject& wall, gf::GameObject& holder, gf::GameObject& elsewhere)> move;
+    bool blocks;  // the ray along +z from the origin hits the wall afterwards
+  };
+  const Case cases[] = {
+      {"its position",
+       [](auto& w, auto&, auto&) {
+         w.transform().setPosition({10, 0, 5});
+       },
+       false},
+      {"its local value added to",
+       [](auto& w, auto&, auto&) { w.transform().localPosition += glm::vec3(10, 0, 0); }, false},
+      {"its parent's position",
+       [](auto&, auto& h, auto&) {
+         h.transform().setPosition({10, 0, 0});
+       },
+       false},
+      {"its parent's turn",
+       [](auto&, auto& h, auto&) {
+         h.transform().localRotation = glm::angleAxis(3.14159f, glm::vec3(0, 1, 0));
+       },
+       false},
+      {"its parent's scale", [](auto&, auto& h, auto&) { h.transform().localScale = glm::vec3(10); }, false},
+      {"a new parent far off", [](auto& w, auto&, auto& e) { w.setParent(&e, false); }, false},
+      {"a new parent in place", [](auto& w, auto&, auto& e) { w.setParent(&e, true); }, true},
+  };
+  for (const Case& c : cases) {
+    gf::World local;
+    auto& p = local.addService<gf::PhysicsWorld>();
+    auto& holder = local.createObject("Holder");
+    auto& elsewhere = local.createObject("Elsewhere");
+    elsewhere.transform().setPosition({30, 0, 0});
+    auto& wall = local.createObject("Wall", &holder);
+    wall.transform().setPosition({0, 0, 5});
+    wall.addComponent<gf::BoxCollider>()->size = glm::vec3(1);
+    local.step(local.time().fixedDeltaTime);
+    ASSERT_TRUE(p.raycast({0, 0, 0}, {0, 0, 1}, 20)) << c.what;
+    c.move(wall, holder, elsewhere);
+    local.step(local.time().fixedDeltaTime);
+    EXPECT_EQ(p.raycast({0, 0, 0}, {0, 0, 1}, 20), c.blocks) << c.what;
+  }
 }
 
 }  // namespace

@@ -159,6 +159,47 @@ TEST_F(TriggerKinds, AnyBodyCrossingAnyVolumeEntersAndLeavesOnce) {
   }
 }
 
+// Which movers a volume hears of: solid colliders only, and with a tag asked
+// for, only objects of that tag (an enemy's sight sees the player alone).
+TEST_F(TriggerKinds, AVolumeHearsSolidMoversOfTheTagItAsksFor) {
+  struct Case {
+    const char* what;
+    const char* volumeTag;  // the volume's triggerTag
+    const char* moverTag;
+    bool moverIsTrigger;
+    bool heard;
+  };
+  const Case cases[] = {
+      {"any tag, solid mover", "", "Untagged", false, true},
+      {"asked tag, solid mover", "Player", "Player", false, true},
+      {"other tag, solid mover", "Player", "HitedEnemy", false, false},
+      {"any tag, trigger mover", "", "Untagged", true, false},
+      {"asked tag, trigger mover", "Player", "Player", true, false},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    const float z = 10.f * static_cast<float>(row++);
+    auto& v = box("Volume", {0, 0, z}, glm::vec3(2));
+    auto* volume = v.getComponent<gf::BoxCollider>();
+    volume->isTrigger = true;
+    volume->triggerTag = c.volumeTag;
+    body(v, true);
+    auto* probe = v.addComponent<EventProbe>();
+    auto& m = sphere("Mover", {-5, 0, z}, 0.5f);
+    m.tag = c.moverTag;
+    m.getComponent<gf::SphereCollider>()->isTrigger = c.moverIsTrigger;
+    body(m, true);
+    auto* moverProbe = m.addComponent<EventProbe>();
+    for (int i = 0; i < 50; ++i) {
+      m.transform().translate({0.2f, 0, 0});
+      steps(1);
+    }
+    const Events expected = c.heard ? Events{"enter:Mover", "exit:Mover"} : Events{};
+    EXPECT_EQ(probe->events, expected) << c.what;
+    EXPECT_EQ(moverProbe->events.size(), expected.size()) << c.what << ": the mover hears the same";
+  }
+}
+
 TEST_F(TriggerKinds, ABodyAsleepInsideStaysInside) {
   box("Ground", {0, -0.5f, 0}, {10, 1, 10});
   auto& v = box("Pad", {0, 0.5f, 0}, glm::vec3(2));
