@@ -23,6 +23,7 @@
 #include "platform/script/StopSignals.h"
 #include "platform/ui/UiService.h"
 
+#include "app/FrameBench.h"
 #include "content/DesignerData.h"
 #include "content/Scenes.h"
 
@@ -55,6 +56,7 @@ struct Options {
   double screenshotAt = -1;
   long long seed = -1;
   long frames = -1;
+  long benchFrames = -1;
   float frameTime = 1.f / 60.f;
   glm::ivec2 size{1280, 720};  // the window, the offscreen surface, the headless layout
 };
@@ -281,6 +283,9 @@ int runGame(int argc, char** argv) {
          },
          "Screen size WIDTHxHEIGHT in pixels (default 1280x720)")
       ->type_name("WxH");
+  app.add_option("--bench-frames", opt.benchFrames,
+                 "Time this many frames of the scene (after any script) and print their median")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);
@@ -337,9 +342,11 @@ int runGame(int argc, char** argv) {
     world.loadSceneNow(opt.scene);
     if (!opt.script.empty()) {
       code = runScript(world, opt, services);
-    } else {
+    } else if (opt.benchFrames < 0) {
       code = runLoop(world, opt, services);
     }
+    if (code == 0 && opt.benchFrames >= 0)
+      code = runFrameBench(world, services.renderer, opt.benchFrames, opt.frameTime, std::cout);
   }
   const bool saved = store->save();
   setCurrentPrefs(nullptr);

@@ -1,7 +1,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/InputService.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameReadout.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelDef.h"
@@ -415,6 +417,30 @@ TEST_F(OffscreenFrame, EventsReachTheHandlersAndAQuitEndsTheLoop) {
   SDL_PushEvent(&quit);
   world.step(1.f / 60.f);
   EXPECT_TRUE(world.quitRequested());
+}
+
+// The frame readout: its button shows light text in the top-left corner of
+// an empty dusk sky, and hides it again.
+TEST_F(OffscreenFrame, TheFrameStatsButtonShowsAndHidesTheReadout) {
+  auto& input = world.addService<InputService>();
+  auto brightestInCorner = [&] {
+    int brightest = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 160; ++x) brightest = std::max(brightest, at(x, y).luma());
+    return brightest;
+  };
+  frame();
+  const int sky = brightestInCorner();
+  EXPECT_LT(sky, 100);
+  input.press(FrameReadout::kButton);
+  frame();
+  EXPECT_GT(brightestInCorner(), 150);
+  EXPECT_GT(renderer->stats().simulationMs, 0);
+  frame();
+  EXPECT_GT(brightestInCorner(), 150);
+  input.press(FrameReadout::kButton);
+  frame();
+  EXPECT_EQ(brightestInCorner(), sky);
 }
 
 TEST_F(OffscreenFrame, WithoutACameraTheFrameIsDarkAndNothingFails) {
