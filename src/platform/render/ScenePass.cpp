@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -502,6 +503,47 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void ScenePass::buildTiles(const glm::mat4& viewProj, int width, int height, int count) {
+  tiles_.clear();
+  for (int row = 0; row < kTileRows; ++row)
+    for (int col = 0; col < kTileColumns; ++col) {
+      ScreenTile t;
+      t.x = width * col / kTileColumns;
+      t.y = height * row / kTileRows;
+      t.width = width * (col + 1) / kTileColumns - t.x;
+      t.height = height * (row + 1) / kTileRows - t.y;
+      tiles_.push_back(t);
+    }
+  for (int i = 0; i < count; ++i) {
+    if (!(lightsInView_ & (1u << i))) continue;
+    // The screen rectangle of the box round the light's sphere; a box
+    // reaching behind the eye may cover anything.
+    const glm::vec3 c(lightPosRange_[i]);
+    const float r = lightPosRange_[i].w;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    bool behind = false;
+    for (int corner = 0; corner < 8 && !behind; ++corner) {
+      const glm::vec3 q = c + r * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+      const glm::vec4 clip = viewProj * glm::vec4(q, 1);
+      if (clip.w <= 1e-3f) {
+        behind = true;
+        break;
+      }
+      const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+      lo = glm::min(lo, ndc);
+      hi = glm::max(hi, ndc);
+    }
+    if (behind) lo = glm::vec2(-1), hi = glm::vec2(1);
+    // In pixels, a pixel wider each way against rounding.
+    const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+    const glm::vec2 pLo = (lo * 0.5f + 0.5f) * size - 1.f, pHi = (hi * 0.5f + 0.5f) * size + 1.f;
+    for (ScreenTile& t : tiles_)
+      if (pHi.x >= static_cast<float>(t.x) && pLo.x <= static_cast<float>(t.x + t.width) &&
+          pHi.y >= static_cast<float>(t.y) && pLo.y <= static_cast<float>(t.y + t.height))
+        t.lights |= 1u << i;
+  }
+}
+
 uint32_t ScenePass::lightsReaching(const DrawBatch& b, int count) const {
   const uint32_t all = lightsInView_;
   if (count == 0 || all == 0) return 0;
@@ -595,6 +637,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
     lightColor_[i] = glm::vec4(l.color, 1);
     lightDirCos_[i] = glm::vec4(l.direction, l.type == 2 ? l.cosCutoff : -2.f);
   }
+  buildTiles(viewProj, view.width, view.height, count);
   for (GlProgram* each : {&lit_, &litProbe_, &litPixel_}) {
     GlProgram& p = *each;
     p.use();
@@ -661,14 +704,33 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
         p.set("uHasTexture", mat.texture ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
       }
-      if (!b.probeLit) useLights(p, &p == &lit_ ? 0 : 1, lightsReaching(b, count));
+      const uint32_t lights = b.probeLit ? 0 : lightsReaching(b, count);
       GpuMesh* m = meshFor(b.mesh);
       p.set("uLocalLightMode", b.probeLit ? 1 : b.pixelLit ? 2 : 0);
       bindInstances(m->vao, instanceBuffer_, batchStart_[i], true);
       const auto instances = static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size()));
-      glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, instances);
-      ++counts.drawCalls;
+      // Triangles count once however many tiles draw them.
       counts.triangles += m->indexCount / 3 * instances;
+      auto issue = [&] {
+        glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, instances);
+        ++counts.drawCalls;
+      };
+      // A big shape lit per pixel is drawn a screen tile at a time, each with
+      // only the lights that can reach into that tile: every pixel still
+      // gets each light that touches it, for a fraction of the loop.
+      if (b.pixelLit && std::popcount(lights) > kLightsWorthTiling) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const ScreenTile& tile : tiles_) {
+          const uint32_t inTile = lights & tile.lights;
+          glScissor(tile.x, tile.y, tile.width, tile.height);
+          useLights(p, 1, inTile);
+          issue();
+        }
+        glDisable(GL_SCISSOR_TEST);
+        continue;
+      }
+      if (!b.probeLit) useLights(p, &p == &lit_ ? 0 : 1, lights);
+      issue();
     }
   };
   drawBatches(0, opaqueCount);

@@ -76,6 +76,9 @@ class ScenePass {
   // The point and spot lights (bits of the frame's first `count`) whose
   // range reaches one of the batch's visible instances.
   uint32_t lightsReaching(const DrawBatch& b, int count) const;
+  // Splits the scene's pixels into tiles, each with the lights (of the
+  // frame's first `count`) whose sphere's screen rectangle meets it.
+  void buildTiles(const glm::mat4& viewProj, int width, int height, int count);
   // Loads the lights of `mask` into a program unless they are there already;
   // `slot` 0 the per-vertex program, 1 the per-pixel one.
   void useLights(GlProgram& p, int slot, uint32_t mask);
@@ -88,6 +91,15 @@ class ScenePass {
   glm::vec4 lightPosRange_[kMaxLights]{}, lightColor_[kMaxLights]{}, lightDirCos_[kMaxLights]{};
   uint32_t boundLights_[2] = {0, 0};
   uint32_t lightsInView_ = 0;  // bits of the frame's lights
+  struct ScreenTile {
+    int x = 0, y = 0, width = 0, height = 0;  // pixels of the scene's target
+    uint32_t lights = 0;
+  };
+  // Big per-pixel-lit shapes with more lights than this on them are drawn
+  // tile by tile.
+  static constexpr int kLightsWorthTiling = 2;
+  static constexpr int kTileColumns = 4, kTileRows = 3;
+  std::vector<ScreenTile> tiles_;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<size_t> batchStart_;

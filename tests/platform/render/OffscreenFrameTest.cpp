@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <vector>
 
 namespace gf {
 namespace {
@@ -288,6 +289,41 @@ TEST_F(OffscreenFrame, ALampLightsTheMiddleOfABigSlab) {
   frame();
   EXPECT_GT(at(kWidth / 2, kHeight / 2).luma(), 80);
   EXPECT_LT(at(kWidth / 2, kHeight - 3).luma(), 40);  // near the camera, out of reach
+}
+
+// Many lamps over one big slab: the slab is drawn a screen tile at a time
+// with the lamps each tile can see, and every lamp still lights the ground
+// under it, wherever on the screen it falls, while the ground between them
+// stays dark.
+TEST_F(OffscreenFrame, EveryLampOfManyLightsTheSlabUnderIt) {
+  world.service<RenderSettings>()->ambientIntensity = 0.05f;
+  world.service<RenderSettings>()->fog = false;
+  camera->transform().localPosition = {0, 14, 0};
+  camera->transform().setEulerAngles({90, 0, 0});
+  GameObject& slab = world.createObject("Slab");
+  slab.transform().localPosition = {0, -0.5f, 0};
+  slab.addComponent<MeshRenderer>()->mesh = meshes::box({60, 1, 60});
+  std::vector<glm::vec3> lamps;
+  for (float x : {-9.f, -3.f, 3.f, 9.f})
+    for (float z : {-4.f, 4.f}) lamps.push_back({x, 0.6f, z});
+  for (const glm::vec3& at : lamps) {
+    GameObject& lamp = world.createObject("Lamp");
+    lamp.transform().localPosition = at;
+    auto* l = lamp.addComponent<Light>();
+    l->range = 1.8f;
+    l->intensity = 2;
+  }
+  frame();
+  const glm::mat4 vp = camera->projection(static_cast<float>(kWidth) / kHeight) * camera->view();
+  for (const glm::vec3& lamp : lamps) {
+    const glm::vec4 clip = vp * glm::vec4(lamp.x, 0, lamp.z, 1);
+    const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
+    const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * kHeight);
+    ASSERT_TRUE(x > 0 && x < kWidth && y > 0 && y < kHeight) << lamp.x << " " << lamp.z;
+    EXPECT_GT(at(x, y).luma(), 60) << "the lamp at " << lamp.x << " " << lamp.z;
+  }
+  EXPECT_LT(at(kWidth / 2, kHeight / 2).luma(), 30) << "between the lamps";
+  EXPECT_GT(renderer->stats().drawCalls, 8) << "the slab went tile by tile";
 }
 
 TEST_F(OffscreenFrame, UiIsDrawnOverTheScene) {
