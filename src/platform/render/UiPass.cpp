@@ -396,7 +396,8 @@ void UiPass::drawCornerPanel(const std::vector<std::string>& lines, int width, i
   Quad panel;
   panel.min = {margin, top - 2 * pad - lineH * static_cast<float>(lines.size())};
   panel.max = {margin + 2 * pad + widest, top};
-  panel.color = {0.03f, 0.04f, 0.06f, 0.78f};
+  // Nearly opaque: it sits over the interface and must read cleanly there.
+  panel.color = {0.02f, 0.03f, 0.05f, 0.92f};
   panel.radius = 6 * scale;
   add(panel);
   std::vector<GlyphQuad> glyphs;
