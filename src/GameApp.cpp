@@ -26,6 +26,7 @@
 #include "platform/ui/UiService.h"
 
 #include "app/AutoplayFlags.h"
+#include "app/FrameBench.h"
 #include "content/DesignerData.h"
 #include "content/Scenes.h"
 
@@ -61,6 +62,7 @@ struct Options {
   double screenshotAt = -1;
   long long seed = -1;
   long frames = -1;
+  long benchFrames = -1;
   float frameTime = 1.f / 60.f;
   glm::ivec2 size{1280, 720};  // the window, the offscreen surface, the headless layout
 };
@@ -299,6 +301,9 @@ int runGame(int argc, char** argv) {
   app.add_flag("--no-record", opt.noRecord, "Do not record a windowed run into the profile's replays folder");
   app.add_option("--replay", opt.replay, "Play a recorded run back headless; exit 0 when it ends the same")
       ->excludes("--script", "--record", "--profile", "--autoplay");
+  app.add_option("--bench-frames", opt.benchFrames,
+                 "Time this many frames of the scene (after any script) and print their median")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);
@@ -386,9 +391,11 @@ int runGame(int argc, char** argv) {
       content::Autoplay bot(world, autoplay);
       code = runLoop(world, opt, services, [&bot] { return bot.frame(); });
       code = std::max(code, bot.finish());
-    } else {
+    } else if (opt.benchFrames < 0) {
       code = runLoop(world, opt, services);
     }
+    if (code == 0 && opt.benchFrames >= 0)
+      code = runFrameBench(world, services.renderer, opt.benchFrames, opt.frameTime, std::cout);
     replays.finish();
   }
   const bool saved = store->save();

@@ -152,6 +152,8 @@ InputBindings InputBindings::defaults() {
   k["Reboot"] = {"F9"};
   k["Day"] = {"F6"};
   k["Night"] = {"F7"};
+  // The frame readout (frames a second, frame time, draw calls).
+  k["FrameStats"] = {"F3"};
   k["SpotOn"] = {"L", "Gamepad dpright"};
   k["Bomb"] = {"B", "Gamepad dpleft"};
   k["Knife"] = {"V", "Gamepad rightstick"};

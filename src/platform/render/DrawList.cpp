@@ -61,7 +61,10 @@ void DrawList::computeProbes() {
 
 void DrawList::clear() {
   // Keep the batch vectors' memory: the next frame usually has the same shape.
-  for (DrawBatch& b : batches) b.instances.clear();
+  for (DrawBatch& b : batches) {
+    b.instances.clear();
+    b.shadowOnly.clear();
+  }
   lights.clear();
   hasSun = false;
   instanceCount = 0;
@@ -83,7 +86,7 @@ DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shar
   const bool small = size <= kProbeSize;
   // Size over the square root of the triangle count: about a triangle's edge.
   const float edge = size / std::sqrt(static_cast<float>(std::max<size_t>(mesh->triangleCount(), 1)));
-  DrawBatch b{mesh, material, castShadows, small, !small && edge > kCoarseEdge, {}, 0};
+  DrawBatch b{mesh, material, castShadows, small, !small && edge > kCoarseEdge, {}, 0, {}};
   batches.push_back(std::move(b));
   return batches.back();
 }
@@ -169,17 +172,25 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     const float farBeyond = r->model->farBeyond;
     const bool far = farBeyond > 0 && glm::distance(glm::vec3(root[3]), cameraPosition) > farBeyond;
     for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
-      const auto& mesh = far && parts[i].farMesh ? parts[i].farMesh : parts[i].mesh;
+      const auto& stand = parts[i].farMesh;
+      const bool hasStandIn = stand && !stand->indices.empty();
+      const auto& mesh = far && hasStandIn ? stand : parts[i].mesh;
       if (!mesh || mesh->indices.empty()) continue;
       const auto& own = r->partMaterial(i);
       const auto& mat = own ? own : defaultMaterial();
-      batchFor(mesh, mat, r->castShadows).instances.push_back({root * matrices[i]});
+      const glm::mat4 model = root * matrices[i];
+      // Near, the part is drawn whole but its shadow comes from the
+      // stand-in: a fraction of the triangles for the same dark shape.
+      const bool standInShadow = r->castShadows && !far && hasStandIn;
+      batchFor(mesh, mat, r->castShadows && !standInShadow).instances.push_back({model});
+      if (standInShadow) batchFor(stand, mat, true).shadowOnly.push_back({model});
       ++instanceCount;
     }
   }
   // Drop batches nothing used this frame, keeping the index in step.
-  if (std::any_of(batches.begin(), batches.end(), [](const DrawBatch& b) { return b.instances.empty(); })) {
-    std::erase_if(batches, [](const DrawBatch& b) { return b.instances.empty(); });
+  auto unused = [](const DrawBatch& b) { return b.instances.empty() && b.shadowOnly.empty(); };
+  if (std::any_of(batches.begin(), batches.end(), unused)) {
+    std::erase_if(batches, unused);
     index_.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
       const DrawBatch& b = batches[i];

@@ -39,6 +39,9 @@ struct DrawBatch {
   // those, the shadow pass all of them.
   std::vector<DrawInstance> instances;
   size_t visibleCount = 0;
+  // Drawn into the shadow map only: the stand-ins of near figures' parts,
+  // whose shadow at the map's resolution is the same as the full part's.
+  std::vector<DrawInstance> shadowOnly;
 };
 
 struct LightItem {

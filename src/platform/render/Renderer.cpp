@@ -6,6 +6,7 @@
 #include "platform/input/InputService.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameReadout.h"
 #include "platform/render/GlContext.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/PngFile.h"
@@ -33,6 +34,12 @@ struct Renderer::Impl {
   std::function<void(const void*)> eventHandler;
   std::function<void(bool)> focusHandler;
   std::chrono::steady_clock::time_point lastSwap{};
+  // The frame readout: when the frame's simulation began (the end of
+  // beforeFrame) and what it took.
+  std::chrono::steady_clock::time_point simulationStart{};
+  double simulationMs = 0;
+  std::chrono::steady_clock::time_point lastDraw{};
+  FrameReadout readout;
   int64_t frames = 0;
   int width = 0, height = 0;
   // The 3D scene's own framebuffer while it is drawn below the screen's size.
@@ -40,6 +47,7 @@ struct Renderer::Impl {
   int sceneFboWidth = 0, sceneFboHeight = 0;
 
   void renderFrame(World& world);
+  void drawReadout();
   // Binds a framebuffer of w × h for the scene; false (and the screen's
   // framebuffer bound) when one cannot be made.
   bool bindSceneTarget(int w, int h);
@@ -70,6 +78,11 @@ bool Renderer::Impl::bindSceneTarget(int w, int h) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
   return true;
+}
+
+void Renderer::Impl::drawReadout() {
+  int ignored = 0;
+  ui.drawCornerPanel(readout.lines(), width, height, ignored);
 }
 
 void Renderer::Impl::releaseSceneTarget() {
@@ -122,7 +135,11 @@ void Renderer::Impl::renderFrame(World& world) {
     stats.buildMs = std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count();
     stats.instances = list.instanceCount;
     stats.lights = static_cast<int>(list.lights.size()) + (list.hasSun ? 1 : 0);
-    scene.draw(list, view, settings, stats.drawCalls);
+    PassCounts counts;
+    scene.draw(list, view, settings, counts);
+    stats.drawCalls += counts.drawCalls;
+    stats.triangles = counts.triangles;
+    stats.shadowTriangles = counts.shadowTriangles;
     stats.particles = particles.draw(world, view.view, view.projection, stats.drawCalls);
     if (scaled) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
@@ -137,6 +154,8 @@ void Renderer::Impl::renderFrame(World& world) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   stats.uiQuads = ui.draw(world, width, height, stats.drawCalls);
+  stats.simulationMs = simulationMs;
+  if (readout.shown()) drawReadout();
   if (++frames % 300 == 0) {
     scene.collectGarbage();
     ui.collectGarbage();
@@ -187,12 +206,28 @@ void Renderer::beforeFrame() {
   const glm::vec2 size = drawableSize();
   if (auto* ui = world().service<UiService>()) ui->setScreenSize(size);
   if (auto* input = world().service<InputService>()) input->setScreenSize(size);
+  impl_->simulationStart = std::chrono::steady_clock::now();
 }
 
 void Renderer::draw() {
   if (!impl_->ok) return;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  if (impl_->simulationStart != Clock::time_point{})
+    impl_->simulationMs = std::chrono::duration<double, std::milli>(start - impl_->simulationStart).count();
+  if (const auto* input = world().service<InputService>();
+      input && input->getButtonDown(FrameReadout::kButton))
+    impl_->readout.toggle();
   impl_->renderFrame(world());
   impl_->context.swap();
+  if (impl_->readout.shown()) {
+    const double drawMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double frameMs = impl_->lastDraw == Clock::time_point{}
+                               ? 0
+                               : std::chrono::duration<double, std::milli>(start - impl_->lastDraw).count();
+    impl_->readout.addFrame(impl_->stats, frameMs, impl_->simulationMs, drawMs);
+  }
+  impl_->lastDraw = start;
   const int cap = impl_->options.frameCap;
   if (cap > 0 && !impl_->options.offscreen) {
     // Pacing only: game time never reads this clock.

@@ -23,12 +23,17 @@ struct RendererOptions {
 
 struct RenderStats {
   int drawCalls = 0;
+  int triangles = 0;        // of the 3D scene as seen (shadow maps apart)
+  int shadowTriangles = 0;  // drawn into the sun's shadow map
   int instances = 0;
   int lights = 0;
   int particles = 0;
   int uiQuads = 0;
   double buildMs = 0;  // milliseconds spent building the draw lists
   double frameMs = 0;  // milliseconds spent issuing the whole frame (not waiting for the GPU)
+  // Milliseconds of the frame before drawing began: input, physics steps,
+  // updates, routines, animation and sound.
+  double simulationMs = 0;
   // What the 3D scene was drawn at (RenderQuality): its pixels and shadow map.
   int sceneWidth = 0;
   int sceneHeight = 0;
@@ -50,6 +55,10 @@ struct RenderStats {
 // shadows) and the share of the screen the 3D scene is drawn at; a smaller
 // scene is stretched to the screen pixel for pixel, under a full-size UI.
 // Both take effect on the next frame.
+//
+// Frame readout: the "FrameStats" button (F3) shows or hides a corner panel
+// of frames a second, frame time, draw calls, triangles and the share of the
+// frame the simulation took. Off, it costs nothing but two clock reads.
 //
 // Windowed, beforeFrame() pumps the window's events: a quit request ends the
 // world's loop, F11 toggles fullscreen, focus changes go to the focus

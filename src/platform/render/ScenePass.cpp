@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -208,6 +209,16 @@ void main() {
   fragColor = vec4(sky, 1.0);
 }
 )";
+
+// The view's six planes from its matrix's rows (Gribb and Hartmann), normals
+// inwards and of unit length, so a point's signed distance is dot + w.
+std::array<glm::vec4, 6> frustumPlanes(const glm::mat4& vp) {
+  const glm::mat4 t = glm::transpose(vp);
+  std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                     t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-8f);
+  return planes;
+}
 
 glm::vec3 rgb(const Color& c) {
   return {c.r, c.g, c.b};
@@ -421,29 +432,43 @@ glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) cons
 }
 
 void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius,
-                            int& drawCalls) {
+                            const glm::mat4& cameraViewProj, PassCounts& counts) {
   // Only casters inside the light's box: a big level keeps most of itself
   // out of the shadow map. The box is orthographic, so a sphere's extent in
-  // its coordinates is the radius over the half-size.
+  // its coordinates is the radius over the half-size. Of those, only casters
+  // whose shadow can reach the camera's view: the sphere swept away from
+  // the sun across the whole box must meet the view's frustum.
   shadowScratch_.clear();
   shadowRanges_.assign(list.batches.size(), {0, 0});
   const float depthScale = 2.f / (radius * 4.f);
+  const std::array<glm::vec4, 6> planes = frustumPlanes(cameraViewProj);
+  const glm::vec3 sweep = glm::normalize(list.sun.direction) * (radius * 4.f);
+  auto castsIntoView = [&](const glm::vec3& c, float r) {
+    for (const glm::vec4& p : planes) {
+      const glm::vec3 n(p);
+      if (std::max(glm::dot(n, c), glm::dot(n, c + sweep)) + p.w < -r) return false;
+    }
+    return true;
+  };
   for (size_t i = 0; i < list.batches.size(); ++i) {
     const DrawBatch& b = list.batches[i];
     if (!b.castShadows || b.material->unlit) continue;
     const glm::vec3 centre = (b.mesh->boundsMin() + b.mesh->boundsMax()) * 0.5f;
     const float meshRadius = glm::length(b.mesh->boundsMax() - b.mesh->boundsMin()) * 0.5f;
     shadowRanges_[i].first = shadowScratch_.size();
-    for (const DrawInstance& inst : b.instances) {
-      const glm::vec3 c = glm::vec3(lightViewProj * inst.model * glm::vec4(centre, 1));
-      const float scale =
-          std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
-                    glm::length(glm::vec3(inst.model[2]))});
-      const float r = meshRadius * scale;
-      const float rx = r / radius, rz = r * depthScale;
-      if (std::abs(c.x) > 1 + rx || std::abs(c.y) > 1 + rx || c.z > 1 + rz || c.z < -1 - rz) continue;
-      shadowScratch_.push_back(inst);
-    }
+    for (const auto* set : {&b.instances, &b.shadowOnly})
+      for (const DrawInstance& inst : *set) {
+        const glm::vec3 world(inst.model * glm::vec4(centre, 1));
+        const glm::vec3 c = glm::vec3(lightViewProj * glm::vec4(world, 1));
+        const float scale =
+            std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
+                      glm::length(glm::vec3(inst.model[2]))});
+        const float r = meshRadius * scale;
+        const float rx = r / radius, rz = r * depthScale;
+        if (std::abs(c.x) > 1 + rx || std::abs(c.y) > 1 + rx || c.z > 1 + rz || c.z < -1 - rz) continue;
+        if (!castsIntoView(world, r)) continue;
+        shadowScratch_.push_back(inst);
+      }
     shadowRanges_[i].second = shadowScratch_.size() - shadowRanges_[i].first;
   }
   if (!shadowBuffer_) glGenBuffers(1, &shadowBuffer_);
@@ -472,13 +497,98 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
     bindInstances(m->shadowVao, shadowBuffer_, first, false);
     glDrawElementsInstanced(GL_TRIANGLES, m->shadowIndexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
-    ++drawCalls;
+    ++counts.drawCalls;
+    counts.shadowTriangles += m->shadowIndexCount / 3 * static_cast<int>(count);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void ScenePass::buildTiles(const glm::mat4& viewProj, int width, int height, int count) {
+  tiles_.clear();
+  for (int row = 0; row < kTileRows; ++row)
+    for (int col = 0; col < kTileColumns; ++col) {
+      ScreenTile t;
+      t.x = width * col / kTileColumns;
+      t.y = height * row / kTileRows;
+      t.width = width * (col + 1) / kTileColumns - t.x;
+      t.height = height * (row + 1) / kTileRows - t.y;
+      tiles_.push_back(t);
+    }
+  for (int i = 0; i < count; ++i) {
+    if (!(lightsInView_ & (1u << i))) continue;
+    // The screen rectangle of the box round the light's sphere; a box
+    // reaching behind the eye may cover anything.
+    const glm::vec3 c(lightPosRange_[i]);
+    const float r = lightPosRange_[i].w;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    bool behind = false;
+    for (int corner = 0; corner < 8 && !behind; ++corner) {
+      const glm::vec3 q = c + r * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+      const glm::vec4 clip = viewProj * glm::vec4(q, 1);
+      if (clip.w <= 1e-3f) {
+        behind = true;
+        break;
+      }
+      const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+      lo = glm::min(lo, ndc);
+      hi = glm::max(hi, ndc);
+    }
+    if (behind) lo = glm::vec2(-1), hi = glm::vec2(1);
+    // In pixels, a pixel wider each way against rounding.
+    const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+    const glm::vec2 pLo = (lo * 0.5f + 0.5f) * size - 1.f, pHi = (hi * 0.5f + 0.5f) * size + 1.f;
+    for (ScreenTile& t : tiles_)
+      if (pHi.x >= static_cast<float>(t.x) && pLo.x <= static_cast<float>(t.x + t.width) &&
+          pHi.y >= static_cast<float>(t.y) && pLo.y <= static_cast<float>(t.y + t.height))
+        t.lights |= 1u << i;
+  }
+}
+
+uint32_t ScenePass::lightsReaching(const DrawBatch& b, int count) const {
+  const uint32_t all = lightsInView_;
+  if (count == 0 || all == 0) return 0;
+  const glm::vec3 centre = (b.mesh->boundsMin() + b.mesh->boundsMax()) * 0.5f;
+  const float meshRadius = glm::length(b.mesh->boundsMax() - b.mesh->boundsMin()) * 0.5f;
+  uint32_t mask = 0;
+  const size_t visible = std::min(b.visibleCount, b.instances.size());
+  for (size_t k = 0; k < visible && mask != all; ++k) {
+    const glm::mat4& m = b.instances[k].model;
+    const glm::vec3 c(m * glm::vec4(centre, 1));
+    const float r = meshRadius * std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
+                                           glm::length(glm::vec3(m[2]))});
+    for (int i = 0; i < count; ++i) {
+      if (!(all & (1u << i))) continue;
+      // A light adds nothing beyond its range, so one whose sphere misses
+      // the instance's is skipped without changing a pixel.
+      const float reach = r + lightPosRange_[i].w;
+      const glm::vec3 d = glm::vec3(lightPosRange_[i]) - c;
+      if (glm::dot(d, d) < reach * reach) mask |= 1u << i;
+    }
+  }
+  return mask;
+}
+
+void ScenePass::useLights(GlProgram& p, int slot, uint32_t mask) {
+  if (boundLights_[slot] == mask) return;
+  boundLights_[slot] = mask;
+  glm::vec4 posRange[kMaxLights], color[kMaxLights], dirCos[kMaxLights];
+  int n = 0;
+  for (int i = 0; i < kMaxLights; ++i) {
+    if (!(mask & (1u << i))) continue;
+    posRange[n] = lightPosRange_[i];
+    color[n] = lightColor_[i];
+    dirCos[n] = lightDirCos_[i];
+    ++n;
+  }
+  p.set("uLightCount", n);
+  if (n == 0) return;
+  glUniform4fv(p.location("uLightPosRange"), n, &posRange[0][0]);
+  glUniform4fv(p.location("uLightColor"), n, &color[0][0]);
+  glUniform4fv(p.location("uLightDirCos"), n, &dirCos[0][0]);
+}
+
 void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSettings* settings,
-                     int& drawCalls) {
+                     PassCounts& counts) {
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   uploadInstances(list);
@@ -495,7 +605,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
 
   const bool shadowed = list.hasSun && list.sun.shadows && shadowSize_ > 0;
   const glm::mat4 sunVP = list.hasSun ? sunMatrix(list.sun, view) : glm::mat4(1);
-  if (shadowed) drawShadows(list, sunVP, kShadowRadius, drawCalls);
+  if (shadowed) drawShadows(list, sunVP, kShadowRadius, view.projection * view.view, counts);
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, view.width, view.height);
@@ -515,13 +625,19 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   glDisable(GL_BLEND);
 
   const int count = static_cast<int>(std::min<size_t>(list.lights.size(), kMaxLights));
-  glm::vec4 posRange[kMaxLights], color[kMaxLights], dirCos[kMaxLights];
+  // A light whose sphere lies wholly outside the view lights nothing in it.
+  const std::array<glm::vec4, 6> viewPlanes = frustumPlanes(viewProj);
+  lightsInView_ = 0;
   for (int i = 0; i < count; ++i) {
     const LightItem& l = list.lights[static_cast<size_t>(i)];
-    posRange[i] = glm::vec4(l.position, l.range);
-    color[i] = glm::vec4(l.color, 1);
-    dirCos[i] = glm::vec4(l.direction, l.type == 2 ? l.cosCutoff : -2.f);
+    if (std::all_of(viewPlanes.begin(), viewPlanes.end(),
+                    [&](const glm::vec4& p) { return glm::dot(glm::vec3(p), l.position) + p.w >= -l.range; }))
+      lightsInView_ |= 1u << i;
+    lightPosRange_[i] = glm::vec4(l.position, l.range);
+    lightColor_[i] = glm::vec4(l.color, 1);
+    lightDirCos_[i] = glm::vec4(l.direction, l.type == 2 ? l.cosCutoff : -2.f);
   }
+  buildTiles(viewProj, view.width, view.height, count);
   for (GlProgram* each : {&lit_, &litProbe_, &litPixel_}) {
     GlProgram& p = *each;
     p.use();
@@ -538,13 +654,9 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
     p.set("uHasShadow", shadowed ? 1 : 0);
     p.set("uTexture", 0);
     p.set("uShadow", 1);
-    p.set("uLightCount", count);
-    if (count > 0) {
-      glUniform4fv(p.location("uLightPosRange"), count, &posRange[0][0]);
-      glUniform4fv(p.location("uLightColor"), count, &color[0][0]);
-      glUniform4fv(p.location("uLightDirCos"), count, &dirCos[0][0]);
-    }
+    p.set("uLightCount", 0);
   }
+  boundLights_[0] = boundLights_[1] = 0;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
@@ -592,12 +704,33 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
         p.set("uHasTexture", mat.texture ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
       }
+      const uint32_t lights = b.probeLit ? 0 : lightsReaching(b, count);
       GpuMesh* m = meshFor(b.mesh);
       p.set("uLocalLightMode", b.probeLit ? 1 : b.pixelLit ? 2 : 0);
       bindInstances(m->vao, instanceBuffer_, batchStart_[i], true);
-      glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size())));
-      ++drawCalls;
+      const auto instances = static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size()));
+      // Triangles count once however many tiles draw them.
+      counts.triangles += m->indexCount / 3 * instances;
+      auto issue = [&] {
+        glDrawElementsInstanced(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr, instances);
+        ++counts.drawCalls;
+      };
+      // A big shape lit per pixel is drawn a screen tile at a time, each with
+      // only the lights that can reach into that tile: every pixel still
+      // gets each light that touches it, for a fraction of the loop.
+      if (b.pixelLit && std::popcount(lights) > kLightsWorthTiling) {
+        glEnable(GL_SCISSOR_TEST);
+        for (const ScreenTile& tile : tiles_) {
+          const uint32_t inTile = lights & tile.lights;
+          glScissor(tile.x, tile.y, tile.width, tile.height);
+          useLights(p, 1, inTile);
+          issue();
+        }
+        glDisable(GL_SCISSOR_TEST);
+        continue;
+      }
+      if (!b.probeLit) useLights(p, &p == &lit_ ? 0 : 1, lights);
+      issue();
     }
   };
   drawBatches(0, opaqueCount);
@@ -616,7 +749,7 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   sky_.set("uSunColor", sunColor);
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++drawCalls;
+  ++counts.drawCalls;
 
   if (opaqueCount < order_.size()) {
     glDepthFunc(GL_LESS);

@@ -25,6 +25,13 @@ struct SceneView {
   int height = 1;
 };
 
+// What one pass drew, added to the frame's counts.
+struct PassCounts {
+  int drawCalls = 0;
+  int triangles = 0;
+  int shadowTriangles = 0;
+};
+
 class ScenePass {
  public:
   static constexpr int kMaxLights = 16;
@@ -34,7 +41,7 @@ class ScenePass {
   ~ScenePass();
   bool init(std::string& error);
   // Draws sky, shadows and the scene into the bound framebuffer.
-  void draw(const DrawList& list, const SceneView& view, const RenderSettings* settings, int& drawCalls);
+  void draw(const DrawList& list, const SceneView& view, const RenderSettings* settings, PassCounts& counts);
   // Texels a side of the sun's shadow map; 0 draws the scene unshadowed.
   // A power of two from 64 (RenderQuality::clamped).
   void setShadowMapSize(int size);
@@ -63,14 +70,36 @@ class ScenePass {
   void bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool withProbes);
   void release(GpuMesh& m);
   void uploadInstances(const DrawList& list);
-  void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius, int& drawCalls);
+  void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius,
+                   const glm::mat4& cameraViewProj, PassCounts& counts);
   glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view) const;
+  // The point and spot lights (bits of the frame's first `count`) whose
+  // range reaches one of the batch's visible instances.
+  uint32_t lightsReaching(const DrawBatch& b, int count) const;
+  // Splits the scene's pixels into tiles, each with the lights (of the
+  // frame's first `count`) whose sphere's screen rectangle meets it.
+  void buildTiles(const glm::mat4& viewProj, int width, int height, int count);
+  // Loads the lights of `mask` into a program unless they are there already;
+  // `slot` 0 the per-vertex program, 1 the per-pixel one.
+  void useLights(GlProgram& p, int slot, uint32_t mask);
 
   GlProgram lit_;       // point and spot lights per vertex
   GlProgram litProbe_;  // small meshes, lit from per-instance probes
   GlProgram litPixel_;  // coarse meshes, point and spot lights per pixel
   GlProgram depth_;
   GlProgram sky_;
+  glm::vec4 lightPosRange_[kMaxLights]{}, lightColor_[kMaxLights]{}, lightDirCos_[kMaxLights]{};
+  uint32_t boundLights_[2] = {0, 0};
+  uint32_t lightsInView_ = 0;  // bits of the frame's lights
+  struct ScreenTile {
+    int x = 0, y = 0, width = 0, height = 0;  // pixels of the scene's target
+    uint32_t lights = 0;
+  };
+  // Big per-pixel-lit shapes with more lights than this on them are drawn
+  // tile by tile.
+  static constexpr int kLightsWorthTiling = 2;
+  static constexpr int kTileColumns = 4, kTileRows = 3;
+  std::vector<ScreenTile> tiles_;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<size_t> batchStart_;

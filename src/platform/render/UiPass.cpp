@@ -358,6 +358,69 @@ void UiPass::drawTree(const GameObject& g, const UiService& ui) {
   for (const GameObject* child : g.children()) drawTree(*child, ui);
 }
 
+void UiPass::begin(int width, int height) {
+  quads_ = 0;
+  drawCalls_ = 0;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glViewport(0, 0, width, height);
+  program_.use();
+  program_.set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+  program_.set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  batchTexture_ = whiteTex_;
+}
+
+void UiPass::end(int& drawCalls) {
+  flush();
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  drawCalls += drawCalls_;
+}
+
+void UiPass::drawCornerPanel(const std::vector<std::string>& lines, int width, int height, int& drawCalls) {
+  const FontAtlas& font = fonts_[0];
+  if (lines.empty() || !font.loaded()) return;
+  // Sized to the screen like the interface, readable from 720 lines up.
+  const float scale = std::max(static_cast<float>(height) / 720.f, 0.75f);
+  const float px = 17 * scale, pad = 9 * scale, margin = 10 * scale;
+  const float lineH = font.lineHeight(px);
+  float widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, font.width(line, px));
+  const float top = static_cast<float>(height) - margin;
+  begin(width, height);
+  Quad panel;
+  panel.min = {margin, top - 2 * pad - lineH * static_cast<float>(lines.size())};
+  panel.max = {margin + 2 * pad + widest, top};
+  // Nearly opaque: it sits over the interface and must read cleanly there.
+  panel.color = {0.02f, 0.03f, 0.05f, 0.92f};
+  panel.radius = 6 * scale;
+  add(panel);
+  std::vector<GlyphQuad> glyphs;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    glyphs.clear();
+    const float baseline = top - pad - static_cast<float>(i) * lineH - font.ascent(px);
+    font.layoutLine(lines[i], px, {margin + pad, baseline}, glyphs);
+    for (const GlyphQuad& g : glyphs) {
+      Quad quad;
+      quad.min = g.min;
+      quad.max = g.max;
+      quad.uvMin = g.uvMin;
+      quad.uvMax = g.uvMax;
+      quad.color = i == 0 ? glm::vec4(0.55f, 1.f, 0.6f, 1) : glm::vec4(0.92f, 0.93f, 0.95f, 1);
+      quad.mode = kGlyph;
+      quad.texture = fontTex_[0];
+      add(quad);
+    }
+  }
+  end(drawCalls);
+}
+
 int UiPass::draw(const World& world, int width, int height, int& drawCalls) {
   UiService* ui = world.service<UiService>();
   if (!ui) return 0;
@@ -374,26 +437,9 @@ int UiPass::draw(const World& world, int width, int height, int& drawCalls) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
-  quads_ = 0;
-  drawCalls_ = 0;
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glViewport(0, 0, width, height);
-  program_.use();
-  program_.set("uScreen", glm::vec2(static_cast<float>(width), static_cast<float>(height)));
-  program_.set("uTexture", 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  batchTexture_ = whiteTex_;
+  begin(width, height);
   for (const Canvas* canvas : canvases) drawTree(canvas->gameObject(), *ui);
-  flush();
-  glBindVertexArray(0);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  drawCalls += drawCalls_;
+  end(drawCalls);
   return quads_;
 }
 

@@ -28,6 +28,9 @@ class UiPass {
   bool init(std::string& error);
   // Returns the number of quads drawn.
   int draw(const World& world, int width, int height, int& drawCalls);
+  // A small dark panel in the top-left corner with `lines` of text in the
+  // regular font, over everything else (the frame readout).
+  void drawCornerPanel(const std::vector<std::string>& lines, int width, int height, int& drawCalls);
   // Frees the textures of sprites that no longer exist.
   void collectGarbage();
 
@@ -54,6 +57,8 @@ class UiPass {
   void drawTree(const GameObject& g, const UiService& ui);
   void drawElement(const GameObject& g, const UiService& ui);
   void drawText(const GameObject& g, const UiRect& rect, float scale);
+  void begin(int width, int height);
+  void end(int& drawCalls);
   void add(const Quad& q);
   void flush();
   GLuint spriteTexture(const std::shared_ptr<Sprite>& sprite);

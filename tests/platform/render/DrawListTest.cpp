@@ -66,11 +66,25 @@ TEST_F(DrawListTest, AFigureDrawsItsFarMeshesItsMaterialOverridesAndItsScale) {
   } cases[] = {{5, mesh}, {10, mesh}, {20, farMesh}};
   for (const auto& c : cases) {
     list.build(world, {0, 0, c.distance}, 16);
-    ASSERT_EQ(list.batches.size(), 1u) << c.distance;
-    EXPECT_EQ(list.batches[0].mesh, c.drawn) << c.distance;
-    EXPECT_EQ(list.batches[0].material, painted);
-    EXPECT_FLOAT_EQ(glm::length(glm::vec3(list.batches[0].instances[0].model[1])), 2)
-        << "drawn twice as tall";
+    // One batch draws the figure; its shadow comes from the stand-in at
+    // every distance, near ones drawing it into the shadow map only.
+    const DrawBatch* drawn = nullptr;
+    const DrawBatch* shadow = nullptr;
+    for (const DrawBatch& b : list.batches) {
+      if (!b.instances.empty()) {
+        EXPECT_EQ(drawn, nullptr) << c.distance;
+        drawn = &b;
+      }
+      if (b.castShadows && b.instances.size() + b.shadowOnly.size() == 1) shadow = &b;
+    }
+    ASSERT_NE(drawn, nullptr) << c.distance;
+    EXPECT_EQ(drawn->mesh, c.drawn) << c.distance;
+    EXPECT_EQ(drawn->material, painted);
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(drawn->instances[0].model[1])), 2) << "drawn twice as tall";
+    ASSERT_NE(shadow, nullptr) << c.distance;
+    EXPECT_EQ(shadow->mesh, farMesh) << c.distance;
+    const DrawInstance& caster = shadow->instances.empty() ? shadow->shadowOnly[0] : shadow->instances[0];
+    EXPECT_FLOAT_EQ(glm::length(glm::vec3(caster.model[1])), 2) << "its shadow as tall";
   }
 }
 

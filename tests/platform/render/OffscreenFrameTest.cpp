@@ -1,7 +1,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "platform/input/InputService.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameReadout.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelDef.h"
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <vector>
 
 namespace gf {
 namespace {
@@ -288,6 +291,41 @@ TEST_F(OffscreenFrame, ALampLightsTheMiddleOfABigSlab) {
   EXPECT_LT(at(kWidth / 2, kHeight - 3).luma(), 40);  // near the camera, out of reach
 }
 
+// Many lamps over one big slab: the slab is drawn a screen tile at a time
+// with the lamps each tile can see, and every lamp still lights the ground
+// under it, wherever on the screen it falls, while the ground between them
+// stays dark.
+TEST_F(OffscreenFrame, EveryLampOfManyLightsTheSlabUnderIt) {
+  world.service<RenderSettings>()->ambientIntensity = 0.05f;
+  world.service<RenderSettings>()->fog = false;
+  camera->transform().localPosition = {0, 14, 0};
+  camera->transform().setEulerAngles({90, 0, 0});
+  GameObject& slab = world.createObject("Slab");
+  slab.transform().localPosition = {0, -0.5f, 0};
+  slab.addComponent<MeshRenderer>()->mesh = meshes::box({60, 1, 60});
+  std::vector<glm::vec3> lamps;
+  for (float x : {-9.f, -3.f, 3.f, 9.f})
+    for (float z : {-4.f, 4.f}) lamps.push_back({x, 0.6f, z});
+  for (const glm::vec3& at : lamps) {
+    GameObject& lamp = world.createObject("Lamp");
+    lamp.transform().localPosition = at;
+    auto* l = lamp.addComponent<Light>();
+    l->range = 1.8f;
+    l->intensity = 2;
+  }
+  frame();
+  const glm::mat4 vp = camera->projection(static_cast<float>(kWidth) / kHeight) * camera->view();
+  for (const glm::vec3& lamp : lamps) {
+    const glm::vec4 clip = vp * glm::vec4(lamp.x, 0, lamp.z, 1);
+    const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * kWidth);
+    const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * kHeight);
+    ASSERT_TRUE(x > 0 && x < kWidth && y > 0 && y < kHeight) << lamp.x << " " << lamp.z;
+    EXPECT_GT(at(x, y).luma(), 60) << "the lamp at " << lamp.x << " " << lamp.z;
+  }
+  EXPECT_LT(at(kWidth / 2, kHeight / 2).luma(), 30) << "between the lamps";
+  EXPECT_GT(renderer->stats().drawCalls, 8) << "the slab went tile by tile";
+}
+
 TEST_F(OffscreenFrame, UiIsDrawnOverTheScene) {
   addBox({0, 1, 0}, std::make_shared<Material>("white"));
   GameObject& canvas = world.createObject("UI");
@@ -415,6 +453,30 @@ TEST_F(OffscreenFrame, EventsReachTheHandlersAndAQuitEndsTheLoop) {
   SDL_PushEvent(&quit);
   world.step(1.f / 60.f);
   EXPECT_TRUE(world.quitRequested());
+}
+
+// The frame readout: its button shows light text in the top-left corner of
+// an empty dusk sky, and hides it again.
+TEST_F(OffscreenFrame, TheFrameStatsButtonShowsAndHidesTheReadout) {
+  auto& input = world.addService<InputService>();
+  auto brightestInCorner = [&] {
+    int brightest = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 160; ++x) brightest = std::max(brightest, at(x, y).luma());
+    return brightest;
+  };
+  frame();
+  const int sky = brightestInCorner();
+  EXPECT_LT(sky, 100);
+  input.press(FrameReadout::kButton);
+  frame();
+  EXPECT_GT(brightestInCorner(), 150);
+  EXPECT_GT(renderer->stats().simulationMs, 0);
+  frame();
+  EXPECT_GT(brightestInCorner(), 150);
+  input.press(FrameReadout::kButton);
+  frame();
+  EXPECT_EQ(brightestInCorner(), sky);
 }
 
 TEST_F(OffscreenFrame, WithoutACameraTheFrameIsDarkAndNothingFails) {
