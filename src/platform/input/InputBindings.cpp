@@ -286,6 +286,23 @@ std::optional<InputBindings> InputBindings::fromJson(const json& j, std::string&
   return b;
 }
 
+namespace {
+
+// A file saved by an earlier version of the game lacks the actions added
+// since; they get their default controls rather than none. Actions the file
+// names keep exactly what it gives them. Returns the names added.
+std::string addMissingDefaults(InputBindings& b) {
+  const InputBindings d = InputBindings::defaults();
+  std::set<std::string> added;
+  for (const auto& [name, inputs] : d.buttons)
+    if (b.buttons.emplace(name, inputs).second) added.insert(name);
+  for (const auto& [name, axis] : d.axes)
+    if (b.axes.emplace(name, axis).second) added.insert(name);
+  return added.empty() ? std::string() : quotedList(added);
+}
+
+}  // namespace
+
 InputBindings InputBindings::loadOrDefaults(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec) && !ec) {
@@ -306,6 +323,9 @@ InputBindings InputBindings::loadOrDefaults(const std::filesystem::path& file) {
                 file.string(), error);
     return defaults();
   }
+  if (const std::string added = addMissingDefaults(*b); !added.empty())
+    Log::infof("input settings {}: no controls for {} in the file; using their default controls",
+               file.string(), added);
   if (const std::string unknown = b->unknownNames(); !unknown.empty())
     Log::warningf("input settings {}: {}; they do nothing", file.string(), unknown);
   return *b;

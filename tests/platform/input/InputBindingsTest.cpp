@@ -170,6 +170,23 @@ TEST(InputBindings, EditedFileIsRead) {
   EXPECT_TRUE(b.buttonsFor("Space").empty());
 }
 
+TEST(InputBindings, ActionsAddedSinceTheFileWasSavedGetTheirDefaults) {
+  TempDir dir;
+  const auto file = dir.path() / InputBindings::kFileName;
+  // A file saved before the crouch and the look axis existed, with one
+  // control of its own.
+  InputBindings old = InputBindings::defaults();
+  ASSERT_TRUE(old.buttons.erase("SitDown") && old.axes.erase("Camera"));
+  old.buttons["Jump"] = {"J"};
+  ASSERT_TRUE(old.save(file));
+  const std::string text = readAll(file);
+  const InputBindings b = InputBindings::loadOrDefaults(file);
+  EXPECT_EQ(b.buttons.at("SitDown"), InputBindings::defaults().buttons.at("SitDown"));
+  EXPECT_EQ(b.axes.count("Camera"), 1u);
+  EXPECT_EQ(b.buttons.at("Jump"), std::vector<std::string>{"J"});
+  EXPECT_EQ(readAll(file), text);
+}
+
 TEST(InputBindings, AFolderInPlaceOfTheFileGivesDefaultsAndIsKept) {
   TempDir dir;
   const auto file = dir.path() / InputBindings::kFileName;
