@@ -23,6 +23,7 @@
 #include "platform/script/StopSignals.h"
 #include "platform/ui/UiService.h"
 
+#include "app/AutoplayFlags.h"
 #include "content/DesignerData.h"
 #include "content/Scenes.h"
 
@@ -37,6 +38,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <thread>
 
@@ -199,7 +201,9 @@ void updatePointerCapture(World& world, const Services& s, SdlInputDevice& devic
     device.setPointerCaptured(true);
 }
 
-int runLoop(World& world, const Options& opt, const Services& s) {
+// `beforeFrame` (the bot player) runs before every frame; false ends the run.
+int runLoop(World& world, const Options& opt, const Services& s,
+            const std::function<bool()>& beforeFrame = {}) {
   const bool realTime = s.renderer && !opt.offscreen;
   std::unique_ptr<SdlInputDevice> device;
   bool focused = true;
@@ -212,7 +216,8 @@ int runLoop(World& world, const Options& opt, const Services& s) {
       audio->setPaused(!on);
     });
   }
-  const long frames = opt.frames >= 0 ? opt.frames : (realTime ? -1 : (opt.screenshot.empty() ? 0 : -1));
+  const long frames =
+      opt.frames >= 0 ? opt.frames : (realTime || beforeFrame ? -1 : (opt.screenshot.empty() ? 0 : -1));
   bool shotTaken = opt.screenshot.empty();
   auto last = std::chrono::steady_clock::now();
   int code = 0;
@@ -229,6 +234,7 @@ int runLoop(World& world, const Options& opt, const Services& s) {
       device->setWindowSize(glm::vec2(size));
       device->setPixelsPerPoint(s.renderer->pixelsPerPoint());
     }
+    if (beforeFrame && !beforeFrame()) break;
     world.step(dt);
     if (device) updatePointerCapture(world, s, *device, focused);
     if (!shotTaken && world.time().time >= std::max(0.0, opt.screenshotAt)) {
@@ -281,6 +287,8 @@ int runGame(int argc, char** argv) {
          },
          "Screen size WIDTHxHEIGHT in pixels (default 1280x720)")
       ->type_name("WxH");
+  content::AutoplayOptions autoplay;
+  addAutoplayFlags(app, autoplay);
   app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);
@@ -294,6 +302,10 @@ int runGame(int argc, char** argv) {
   }
 
   if (!checkScriptPath(opt.script)) return 2;
+  if (std::string why; !content::checkAutoplayOptions(autoplay, why)) {
+    std::fprintf(stderr, "gravefire: %s\n", why.c_str());
+    return 2;
+  }
   if (!opt.assets.empty()) setAssetRoot(opt.assets);
   // A designer's faulty table stops the game before the profile is opened,
   // so nothing of the player's is touched.
@@ -301,8 +313,17 @@ int runGame(int argc, char** argv) {
     std::fprintf(stderr, "gravefire: %s\n", fault.c_str());
     return 1;
   }
-  const std::filesystem::path profile =
+  std::filesystem::path profile =
       opt.profileDir.empty() ? defaultProfileDir() : std::filesystem::path(opt.profileDir);
+  // A range of levels plays on a fresh profile of its own, never the player's.
+  if (content::playsLevelRange(autoplay)) {
+    std::string why;
+    if (!opt.profileDir.empty() ? !content::isFreshProfileDir(profile, why)
+                                : (profile = content::freshReportProfile(why)).empty()) {
+      std::fprintf(stderr, "gravefire: --levels: %s\n", why.c_str());
+      return opt.profileDir.empty() ? 1 : 2;
+    }
+  }
   std::string error;
   auto store = PreferenceStore::open(profile, error);
   if (!store) {
@@ -337,6 +358,10 @@ int runGame(int argc, char** argv) {
     world.loadSceneNow(opt.scene);
     if (!opt.script.empty()) {
       code = runScript(world, opt, services);
+    } else if (autoplay.on) {
+      content::Autoplay bot(world, autoplay);
+      code = runLoop(world, opt, services, [&bot] { return bot.frame(); });
+      code = std::max(code, bot.finish());
     } else {
       code = runLoop(world, opt, services);
     }

@@ -56,6 +56,7 @@ void GunControlSystem::reflect(gf::ClassBuilder<GunControlSystem>& c) {
       .property("startPosition", [](GunControlSystem& g) { return gf::Value{g.startPosition}; })
       .property("endPosition", [](GunControlSystem& g) { return gf::Value{g.endPosition}; })
       .property("hitsLanded", [](GunControlSystem& g) { return gf::Value{g.hitsLanded}; })
+      .property("shotsFired", [](GunControlSystem& g) { return gf::Value{g.shotsFired}; })
       .property("killsLanded", [](GunControlSystem& g) { return gf::Value{g.killsLanded}; });
 }
 
@@ -175,6 +176,7 @@ void GunControlSystem::GunShot() {
     // A copy: the hit effect and the damage run game code that may touch
     // this component.
     const std::vector<Bullet> rays = seletedRay;
+    shotsFired += static_cast<int>(rays.size());
     for (const Bullet& ray : rays) {
       const glm::vec3 direction = ray.vBullet + aim->transform().forward() * rangeshot;
       gf::RaycastHit hit;

@@ -70,6 +70,8 @@ class GunControlSystem : public gf::Component {
   // killed it: the crosshair's hit marker watches them.
   int hitsLanded = 0;
   int killsLanded = 0;
+  // Shots this gun has cast (each one ray), for the level report's hit rate.
+  int shotsFired = 0;
   std::vector<Bullet> listBullet = std::vector<Bullet>(numBullet);
 
   // The lines drawn by the last frame update with `debug` set.
