@@ -11,6 +11,7 @@
 #include "game/weapons/GunControlSystem.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -139,6 +140,7 @@ void Autoplay::setUp() {
           row.zombiesKilled = spawner->Enemy_Kill_Counter;
         else if (const auto* popup = world_.findObjectOfType<game::WinLostPopup>(true))
           row.zombiesKilled = popup->TotalKilledEnamy;
+        row.rssKb = residentKilobytes();
         // A level played again keeps the row of its last try.
         if (!rows_.empty() && rows_.back().level == level)
           rows_.back() = row;
