@@ -19,6 +19,8 @@ game::BotScreen combatScreen() {
 game::BotScreen waveLevels() {
   game::BotScreen s = combatScreen();
   s.healthPercent = "UI/InGameUI/Helth/Helth_Per";
+  // The wave zombies fall to the timed bomb's blast, not to hand grenades.
+  s.bombs = std::string(kHud) + "Bomb/Count";
   s.endPanels = {
       {"UI/InGameUI/LevelComplete", "UI/InGameUI/LevelComplete/Home", "UI/InGameUI/LevelComplete/NextLevel",
        true},

@@ -23,6 +23,13 @@ constexpr float kWalkTurnFirstDegrees = 50;
 constexpr double kReloadCooldown = 2.5, kSwitchCooldown = 1.5, kHealCooldown = 3;
 // The grenade's steps: out of the pocket, the throw, its release, back to the gun.
 constexpr double kGrenadeDraw = 1.0, kGrenadeThrow = 0.25, kGrenadeRelease = 1.2;
+// A new target this close to the last one's place is re-aimed in this share
+// of the reaction time.
+constexpr float kNearbyDegrees = 20;
+// The bomb is thrown once the view is this close to the group, or after this long.
+constexpr float kBombWithinDegrees = 4;
+constexpr double kBombAimSeconds = 0.6;
+constexpr float kNearbyReactionShare = 0.5f;
 
 float wrap180(float degrees) {
   degrees = std::fmod(degrees + 180.f, 360.f);
@@ -94,13 +101,24 @@ std::optional<uint64_t> BotBrain::pickThreat(const BotView& view) const {
   return best;
 }
 
-void BotBrain::acquire(uint64_t id, double now) {
+void BotBrain::acquire(uint64_t id, const BotView& view) {
   if (target_ == id) return;
+  // The next enemy of a group already in the crosshair's neighbourhood is
+  // taken quicker than one that surprises from the side.
+  glm::vec3 head = view.eye;
+  if (const SeenEnemy* e = visible(view, id))
+    head = e->head;
+  else if (auto m = memory_.find(id); m != memory_.end())
+    head = m->second.head;
+  const float off = std::hypot(wrap180(headingTo(view.eye, head) - view.yawDegrees),
+                               tiltTo(view.eye, head) - view.elevationDegrees);
+  const bool nearby = target_.has_value() && off < kNearbyDegrees;
   target_ = id;
-  targetSince_ = now;
+  targetSince_ = view.time;
   const float jitter = tuning_.reactionJitterSeconds;
   std::uniform_real_distribution<float> spread(-jitter, jitter);
-  reaction_ = std::max(0.f, tuning_.reactionSeconds + (jitter > 0 ? spread(rng_) : 0.f));
+  const float reaction = tuning_.reactionSeconds * (nearby ? kNearbyReactionShare : 1.f);
+  reaction_ = std::max(0.f, reaction + (jitter > 0 ? spread(rng_) : 0.f));
   redrawSpread();
 }
 
@@ -151,7 +169,8 @@ bool BotBrain::grenade(const BotView& view, const SeenEnemy* aimed, BotIntent& o
   };
   switch (grenadeStage_) {
     case GrenadeStage::None: {
-      if (!aimed || view.grenades.value_or(0) <= 0 || view.time < grenadeReadyAt_) return false;
+      const int stock = view.bombs ? *view.bombs : view.grenades.value_or(0);
+      if (!aimed || stock <= 0 || view.time < grenadeReadyAt_) return false;
       if (aimed->distance < tuning_.grenade.minMetres || aimed->distance > tuning_.grenade.maxMetres)
         return false;
       glm::vec3 sum(0);
@@ -163,9 +182,25 @@ bool BotBrain::grenade(const BotView& view, const SeenEnemy* aimed, BotIntent& o
         }
       if (n < tuning_.grenade.groupSize) return false;
       grenadeAim_ = sum / static_cast<float>(n);
+      if (view.bombs) {
+        next(GrenadeStage::BombAiming);
+        break;
+      }
       out.presses.push_back("Grenade");
       next(GrenadeStage::Drawing);
       break;
+    }
+    case GrenadeStage::BombAiming: {
+      // The bomb flies ahead of the view: once it points at the group, throw.
+      const float distance = flatDistance(view.eye, grenadeAim_);
+      float error = 0;
+      aimAt(view, grenadeAim_ + glm::vec3(0, distance * kLobPerMetre, 0), 0, 0, out, error);
+      if (error < kBombWithinDegrees || since > kBombAimSeconds) {
+        out.presses.push_back("Bomb");
+        grenadeStage_ = GrenadeStage::None;
+        grenadeReadyAt_ = view.time + tuning_.grenade.everySeconds;
+      }
+      return true;
     }
     case GrenadeStage::Drawing:
       if (since >= kGrenadeDraw) {
@@ -207,9 +242,17 @@ void BotBrain::move(const BotView& view, BotIntent& out) {
     backOffStrafe_ = (rng_() & 1) ? 1.f : -1.f;
   }
   if (view.time < backOffUntil_) {
+    // Walking backwards, not running: a runner cannot shoot.
     out.move = {0.6f * backOffStrafe_, -1};
-    out.run = true;
     return;
+  }
+  // A target too far for the gun to reach is walked up to, in aim.
+  if (target_) {
+    if (auto m = memory_.find(*target_);
+        m != memory_.end() && glm::distance(m->second.head, view.eye) > tuning_.engageMetres) {
+      out.move = {0, 1};
+      return;
+    }
   }
   if (view.time - lastThreatAt_ < tuning_.walk.idleSecondsBeforeWalking) return;
   if (!view.walkCorner) {
@@ -223,7 +266,11 @@ void BotBrain::move(const BotView& view, BotIntent& out) {
     out.turnDegrees = {std::clamp(heading * share, -most, most),
                        std::clamp(-view.elevationDegrees * share, -most, most)};
   }
-  if (std::abs(heading) < kWalkTurnFirstDegrees) out.move = {0, 1};
+  if (std::abs(heading) < kWalkTurnFirstDegrees) {
+    out.move = {0, 1};
+    // Nothing in sight or in mind: a player runs to the next corner.
+    out.run = !target_;
+  }
 }
 
 void BotBrain::scan(const BotView& view, BotIntent& out) {
@@ -243,7 +290,7 @@ BotIntent BotBrain::think(const BotView& view) {
   remember(view);
   const std::optional<uint64_t> threat = pickThreat(view);
   if (threat) {
-    acquire(*threat, view.time);
+    acquire(*threat, view);
     lastThreatAt_ = view.time;
     lookBackYaw_.reset();
   } else {

@@ -29,7 +29,7 @@ class BotBrain {
   bool backingOff(double now) const { return now < backOffUntil_; }
 
  private:
-  enum class GrenadeStage { None, Drawing, Throwing, Releasing, Returning };
+  enum class GrenadeStage { None, Drawing, Throwing, Releasing, Returning, BombAiming };
   struct Memory {
     glm::vec3 head{0};
     glm::vec3 feet{0};
@@ -40,7 +40,7 @@ class BotBrain {
   // The nearest enemy seen now, else the nearest remembered one.
   std::optional<uint64_t> pickThreat(const BotView& view) const;
   const SeenEnemy* visible(const BotView& view, uint64_t id) const;
-  void acquire(uint64_t id, double now);
+  void acquire(uint64_t id, const BotView& view);
   void aimAt(const BotView& view, const glm::vec3& point, float offsetYaw, float offsetTilt, BotIntent& out,
              float& errorDegrees) const;
   void keepGunsFed(const BotView& view, BotIntent& out);

@@ -163,6 +163,7 @@ std::optional<BotView> BotEyes::look() {
   view.magazine = number(screen_.ammo);
   view.spare = number(screen_.ammo, true);
   view.grenades = number(screen_.grenades);
+  view.bombs = number(screen_.bombs);
   view.firstAidKits = number(screen_.firstAidKits);
   return view;
 }

@@ -509,6 +509,22 @@ void BotJourney::giveUp() {
   enter(Stage::GiveUp, kArriveSettle);
 }
 
+bool BotJourney::leaveByPanelOnTop(const BotScreen::EndPanel& panel, bool playOn) {
+  // Another end panel over the one seen (a death just after the last kill
+  // opens the loss over the win): home through it. A win that could not be
+  // played on from its NEXT did not move the stored level on, so the same
+  // level is played again.
+  if (!levelScreen_) return false;
+  for (const BotScreen::EndPanel& other : levelScreen_->endPanels) {
+    if (other.panel == panel.panel || !shown(other.panel) || !hands_.tap(other.homeButton)) continue;
+    if (panel.won && playOn) --level_;
+    Log::warningf("bot: the {} panel came up over the {} one; home through it", other.panel, panel.panel);
+    enter(finishAfterLeaving_ ? Stage::Done : Stage::ArriveHome, kArriveSettle);
+    return true;
+  }
+  return false;
+}
+
 void BotJourney::leaveLevel() {
   if (!endPanel_) {
     stuck("left a level with no end panel seen");
@@ -522,6 +538,7 @@ void BotJourney::leaveLevel() {
       levelScreen_ && levelScreen_->playOnAfterWin && !panel.playOnButton.empty() && !planOver;
   fight_.reset();
   if (!hands_.tap(playOn ? panel.playOnButton : panel.homeButton)) {
+    if (leaveByPanelOnTop(panel, playOn)) return;
     trouble("cannot tap the end panel's " + std::string(playOn ? "play-on" : "home") + " button");
     return;
   }

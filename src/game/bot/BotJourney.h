@@ -104,6 +104,7 @@ class BotJourney {
   void waitLevel();
   void inLevel();
   void leaveLevel();
+  bool leaveByPanelOnTop(const BotScreen::EndPanel& panel, bool playOn);
   void giveUp();
 
   World& world_;

@@ -13,6 +13,7 @@ struct BotScreen {
   std::string healthPercent;  // a label "83%"
   std::string ammo;           // a label "Ammo: 12 / 99"
   std::string grenades;       // a label with the count
+  std::string bombs;          // the bomb's count, where bombs are the throw that works
   std::string firstAidKits;   // a label with the count
   // The level's end panels: shown when scaled up and active, with the
   // button that goes back to the home screen and the one that plays on

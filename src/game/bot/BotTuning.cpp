@@ -33,6 +33,7 @@ BotTuning readBotTuning(const TableObject& root) {
   t.surrounded.radius = s.number("radius", 0.1f, 50);
   t.surrounded.backOffSeconds = s.number("backOffSeconds", 0, kLongestSeconds);
   t.closeMetres = root.number("closeMetres", 0, 50);
+  t.engageMetres = root.number("engageMetres", t.closeMetres, kFarthest);
 
   const TableObject w = root.object("walk");
   t.walk.waypointReachedMetres = w.number("waypointReachedMetres", 0.1f, 50);

@@ -32,6 +32,7 @@ struct BotTuning {
     float backOffSeconds = 1.2f;
   } surrounded;
   float closeMetres = 2.6f;  // an enemy this near is backed away from
+  float engageMetres = 25;   // one farther is walked up to (shots fall short)
   struct Walk {
     float waypointReachedMetres = 2.5f;
     float waypointMaxMetres = 30;

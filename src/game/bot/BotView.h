@@ -33,6 +33,9 @@ struct BotView {
   std::optional<int> magazine;  // rounds in the gun
   std::optional<int> spare;     // rounds carried beside it
   std::optional<int> grenades;
+  // The timed bombs, where the level offers them instead of hand grenades
+  // (the wave zombies fall to the bomb's blast).
+  std::optional<int> bombs;
   std::optional<int> firstAidKits;
   // The next corner of the bot's walk along the streets (navmesh), when it has one.
   std::optional<glm::vec3> walkCorner;

@@ -3,14 +3,19 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace gf::game {
 namespace {
 
-// Tries at picking a reachable goal in one frame; more wait for the next.
-constexpr int kTriesAFrame = 4;
+// Candidates for a goal weighed in one frame.
+constexpr int kTriesAFrame = 8;
+constexpr size_t kVisitedKept = 12;
+// A walk that has not moved the bot this far in this many frames is stuck.
+constexpr float kProgressMetres = 1;
+constexpr int kStuckFrames = 240;
 constexpr float kNearestGoalShare = 0.3f;  // of the farthest goal distance
 constexpr float kFloorSearchMetres = 4;
 
@@ -49,6 +54,15 @@ bool BotWalker::plan(const glm::vec3& feet) {
 }
 
 std::optional<glm::vec3> BotWalker::corner(const glm::vec3& feet) {
+  if (flat(feet, progressFrom_) > kProgressMetres) {
+    progressFrom_ = feet;
+    framesWithoutProgress_ = 0;
+  } else if (++framesWithoutProgress_ > kStuckFrames && !corners_.empty()) {
+    // Standing still (fighting, or against a wall): a fresh walk from here.
+    visited_.push_back(feet);
+    newGoal();
+    framesWithoutProgress_ = 0;
+  }
   while (next_ < corners_.size() && flat(corners_[next_], feet) < tuning_.walk.waypointReachedMetres) ++next_;
   if (next_ >= corners_.size() && !plan(feet)) return std::nullopt;
   return corners_[next_];

@@ -35,7 +35,12 @@ class BotWalker {
   std::mt19937_64 rng_;
   std::vector<glm::vec3> corners_;
   size_t next_ = 0;
-  int failedPlans_ = 0;
+  // Where the walks went: the next goal is the candidate farthest from
+  // these, so the bot sweeps the streets instead of pacing one corner.
+  std::vector<glm::vec3> visited_;
+  // Progress: a walk that gets nowhere for a while is dropped.
+  glm::vec3 progressFrom_{0};
+  int framesWithoutProgress_ = 0;
 };
 
 }  // namespace gf::game

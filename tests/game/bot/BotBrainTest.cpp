@@ -130,23 +130,40 @@ TEST(BotBrain, BacksOffWhenSurrounded) {
   BotView v = view(0, {enemyAt(1, 1.5f, 1), enemyAt(2, -1.5f, 1), enemyAt(3, 0, 2)});
   const BotIntent i = brain.think(v);
   EXPECT_LT(i.move.y, 0);
-  EXPECT_TRUE(i.run);
+  EXPECT_FALSE(i.run) << "a runner cannot shoot";
   EXPECT_TRUE(brain.backingOff(v.time));
 }
 
-TEST(BotBrain, ThrowsAGrenadeAtAGroupButNotAtOne) {
-  for (const int crowd : {1, 5}) {
+TEST(BotBrain, WalksUpToATargetOutOfReachAndStandsForANearOne) {
+  for (const float metres : {10.f, 50.f}) {
+    BotBrain brain(steadyHands(), 1);
+    BotView v = view(0, {enemyAt(1, 0, metres)});
+    const BotIntent i = play(brain, v, 1.0);
+    EXPECT_EQ(i.move.y > 0, metres > steadyHands().engageMetres) << metres << " m away";
+  }
+}
+
+TEST(BotBrain, ThrowsAtAGroupButNotAtOne) {
+  struct Case {
+    int crowd;
+    bool bombs;              // the level's throw is the timed bomb
+    const char* throwPress;  // nullptr: no throw
+  };
+  const Case cases[] = {{1, false, nullptr}, {5, false, "Grenade"}, {1, true, nullptr}, {5, true, "Bomb"}};
+  for (const Case& c : cases) {
     BotBrain brain(steadyHands(), 1);
     std::vector<SeenEnemy> group;
-    for (int k = 0; k < crowd; ++k) group.push_back(enemyAt(10 + k, k * 0.8f - 1.6f, 15 + (k % 2)));
+    for (int k = 0; k < c.crowd; ++k) group.push_back(enemyAt(10 + k, k * 0.8f - 1.6f, 15 + (k % 2)));
     BotView v = view(0, group);
     v.grenades = 2;
-    bool drew = false;
-    while (v.time < 1.0 && !drew) {
-      drew = pressed(brain.think(v), "Grenade");
-      v.time += kDt;
+    if (c.bombs) v.bombs = 2;
+    std::string thrown;
+    while (v.time < 2.0 && thrown.empty()) {
+      const BotIntent i = play(brain, v, v.time + kDt);
+      for (const char* name : {"Grenade", "Bomb"})
+        if (pressed(i, name)) thrown = name;
     }
-    EXPECT_EQ(drew, crowd >= steadyHands().grenade.groupSize) << crowd << " enemies";
+    EXPECT_EQ(thrown, c.throwPress ? c.throwPress : "") << c.crowd << " enemies, bombs " << c.bombs;
   }
 }
 
