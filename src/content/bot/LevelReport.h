@@ -16,7 +16,7 @@ struct LevelReportRow {
   float healthLeft = 0;  // percent
   int coinsEarned = 0;
   int zombiesKilled = 0;
-  // The game's resident memory as the level ended: the soak test holds the
+  // The game's resident memory as the level began: the soak test holds the
   // last level's to the second's.
   long rssKb = 0;
 };
