@@ -1,9 +1,10 @@
 // The renderer drawing offscreen at 1280×720 a dusk scene shaped like the
 // sandbox: a shadowed sun over a height-field terrain, point lights, fire
 // particles, a UI panel with text, and 100 animated figures walking rings in
-// view. (This file links only the render library, so it builds the scene
-// itself from the same models and builders.) Run under Mesa's software
-// renderer with LP_NUM_THREADS=4. Counters:
+// view. (This file links the render library and, for the zombies' looks,
+// the game's rules; it builds the scene itself from the same models and
+// builders.) Run under Mesa's software renderer with LP_NUM_THREADS=4.
+// Counters:
 //   fps       frames per second of the whole frame: posing, draw lists, GPU
 //             work waited for
 //   buildMs   CPU milliseconds per frame gathering the draw lists
@@ -14,10 +15,16 @@
 
 #include <glm/trigonometric.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/enemies/ZombieLook.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -56,8 +63,31 @@ struct Walker {
   float radius, angle, speed;
 };
 
+// Which zombies walk the rings: today's model alone, or today's dressed by
+// the game's ZombieLook beside the model as it was before the look and feel
+// work (bench/fixtures/zombie_before.json, the old model kept only for this
+// comparison), one crowd shown at a time.
+enum class Crowds { Today, DressedAndBefore };
+
+// The wave zombie's look settings, as the game's prefab gives them.
+void dress(gf::GameObject& figure) {
+  static const nlohmann::ordered_json look = [] {
+    std::ifstream in(std::string(GF_BENCH_ASSETS) + "/prefabs/Zombie.json");
+    return nlohmann::ordered_json::parse(in, nullptr, false)["components"]["ZombieLook"];
+  }();
+  auto* z = figure.addComponent<gf::game::ZombieLook>();
+  if (!look.is_object()) return;
+  z->skinTones = look.value("skinTones", "");
+  z->shirtColors = look.value("shirtColors", "");
+  z->trouserColors = look.value("trouserColors", "");
+  z->limpChance = look.value("limpChance", 0.f);
+  z->shambleChance = look.value("shambleChance", 0.f);
+  if (look.contains("heightRange")) z->heightRange = {look["heightRange"][0], look["heightRange"][1]};
+  if (look.contains("buildRange")) z->buildRange = {look["buildRange"][0], look["buildRange"][1]};
+}
+
 struct CrowdScene {
-  explicit CrowdScene(bool withRenderer) {
+  explicit CrowdScene(bool withRenderer, Crowds crowds = Crowds::Today) : crowds(crowds) {
     gf::Log::setEcho(false);
     world.addService<gf::RenderSettings>();
     world.addService<gf::UiService>();
@@ -120,14 +150,32 @@ struct CrowdScene {
     fire.addComponent<gf::ParticleLook>()->blend = gf::ParticleBlend::Additive;
 
     auto zombie = gf::ModelLibrary::get("zombie");
+    if (crowds == Crowds::DressedAndBefore) {
+      std::string why;
+      before = gf::ModelDef::load(std::string(GF_BENCH_FIXTURES) + "/zombie_before.json", why);
+      if (!before) gf::Log::errorf("the old zombie model is refused: {}", why);
+      crowd(zombie, "Today", true);
+      crowd(before, "Before", false);
+    } else {
+      crowd(zombie, "Today", false);
+    }
+    buildCameraAndUi();
+  }
+
+  // 100 figures walking rings under one parent, so the whole crowd can be
+  // shown or hidden at once.
+  void crowd(const std::shared_ptr<gf::ModelDef>& model, const char* name, bool dressed) {
+    gf::GameObject& parent = world.createObject(name);
+    parents.push_back(&parent);
     int placed = 0;
     for (int ring = 0; placed < kFigures; ++ring) {
       const float radius = 4.f + 2.2f * static_cast<float>(ring);
       const int perRing = std::max(3, static_cast<int>(radius * 1.6f));
       for (int k = 0; k < perRing && placed < kFigures; ++k, ++placed) {
-        gf::GameObject& g = world.createObject("Figure");
+        gf::GameObject& g = world.createObject("Figure", &parent);
         auto* m = g.addComponent<gf::ModelRenderer>();
-        m->model = zombie;
+        m->model = model;
+        if (dressed) dress(g);
         m->state = ring % 3 == 2 ? "Run" : "Walk";
         m->cycleSeconds = ring % 3 == 2 ? 0.7f : 1.3f;
         walkers.push_back({&g.transform(), radius,
@@ -135,7 +183,9 @@ struct CrowdScene {
                            ring % 2 == 0 ? 1.1f : -1.1f});
       }
     }
+  }
 
+  void buildCameraAndUi() {
     // The viewer stands back far enough to have the whole crowd in view.
     gf::GameObject& cam = world.createObject("Camera");
     cam.transform().localPosition = {0, 9, -34};
@@ -172,8 +222,16 @@ struct CrowdScene {
     world.step(kFrame);
   }
 
+  // Shows one crowd (by its order of building) and hides the others.
+  void show(size_t which) {
+    for (size_t i = 0; i < parents.size(); ++i) parents[i]->setActive(i == which);
+  }
+
   gf::World world;
   gf::Renderer* renderer = nullptr;
+  Crowds crowds;
+  std::shared_ptr<gf::ModelDef> before;
+  std::vector<gf::GameObject*> parents;
   std::vector<Walker> walkers;
 };
 
@@ -222,6 +280,68 @@ void BM_CrowdFrame(benchmark::State& state) {
   state.counters["particles"] = s.particles;
 }
 BENCHMARK(BM_CrowdFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// Today's dressed zombies against the zombies as they were, in the same run
+// and interleaved in short blocks so the machine's load falls on both alike.
+// Counters: todayMs and beforeMs, the mean frame of each crowd; ratio, today's
+// frame rate over before's (1 or more: today's crowd is no slower).
+void BM_CrowdTodayAgainstBefore(benchmark::State& state) {
+  CrowdScene scene(true, Crowds::DressedAndBefore);
+  if (!scene.renderer->ok()) {
+    state.SkipWithError(("no offscreen GL context: " + scene.renderer->error()).c_str());
+    return;
+  }
+  if (!scene.before) {
+    state.SkipWithError("the old zombie model could not be read");
+    return;
+  }
+  if (const char* shot = std::getenv("GF_RENDER_BENCH_SHOT")) {
+    for (size_t which : {0u, 1u}) {
+      scene.show(which);
+      scene.step();
+      std::string why;
+      const std::string file = std::string(shot) + (which == 0 ? ".today.png" : ".before.png");
+      if (!scene.renderer->screenshot(file, why)) state.SkipWithError(why.c_str());
+    }
+  }
+  constexpr int kBlock = 10;
+  double seconds[2] = {0, 0};
+  int64_t frames[2] = {0, 0};
+  int drawCalls[2] = {0, 0};
+  int instances[2] = {0, 0};
+  size_t which = 0;
+  int inBlock = 0;
+  scene.show(which);
+  scene.step();  // the first frame of a crowd after a switch is not timed
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    scene.step();
+    scene.renderer->finish();
+    seconds[which] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    ++frames[which];
+    drawCalls[which] = scene.renderer->stats().drawCalls;
+    instances[which] = scene.renderer->stats().instances;
+    if (++inBlock == kBlock) {
+      inBlock = 0;
+      which = 1 - which;
+      state.PauseTiming();
+      scene.show(which);
+      scene.step();
+      scene.renderer->finish();
+      state.ResumeTiming();
+    }
+  }
+  const double today = seconds[0] / double(std::max<int64_t>(frames[0], 1));
+  const double before = seconds[1] / double(std::max<int64_t>(frames[1], 1));
+  state.counters["todayMs"] = today * 1000;
+  state.counters["beforeMs"] = before * 1000;
+  state.counters["ratio"] = today > 0 ? before / today : 0;
+  state.counters["todayDrawCalls"] = drawCalls[0];
+  state.counters["beforeDrawCalls"] = drawCalls[1];
+  state.counters["todayInstances"] = instances[0];
+  state.counters["beforeInstances"] = instances[1];
+}
+BENCHMARK(BM_CrowdTodayAgainstBefore)->Unit(benchmark::kMillisecond)->MinTime(6)->UseRealTime();
 
 // The CPU side alone, without a GL context: every mesh and model part of the
 // crowd gathered into instanced batches.

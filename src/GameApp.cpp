@@ -19,6 +19,8 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/replay/ReplayRecorder.h"
+#include "platform/replay/ReplaySession.h"
 #include "platform/script/ScriptRunner.h"
 #include "platform/script/StopSignals.h"
 #include "platform/ui/UiService.h"
@@ -54,6 +56,8 @@ struct Options {
   std::string scene = "Home";
   std::string profileDir;
   std::string screenshot;
+  std::string record, replay;
+  bool noRecord = false;
   double screenshotAt = -1;
   long long seed = -1;
   long frames = -1;
@@ -137,6 +141,8 @@ ScriptHooks scriptHooks(World& world, const Services& s) {
   hooks.release = [in = s.input](const std::string& n) { in->release(n); };
   hooks.axis = [in = s.input](const std::string& n, float x, float y) { in->setAxis(n, x, y); };
   hooks.click = [ui = s.ui](GameObject& g, std::string& why) { return ui->click(g, why); };
+  if (auto* r = world.service<replay::ReplayRecorder>())
+    hooks.outsideInput = [r](const std::string& line) { r->scriptLine(line); };
   if (s.renderer)
     hooks.screenshot = [r = s.renderer](const std::string& file, std::string& why) {
       return r->screenshot(file, why);
@@ -289,6 +295,10 @@ int runGame(int argc, char** argv) {
       ->type_name("WxH");
   content::AutoplayOptions autoplay;
   addAutoplayFlags(app, autoplay);
+  app.add_option("--record", opt.record, "Record the run into FILE, to play back with --replay");
+  app.add_flag("--no-record", opt.noRecord, "Do not record a windowed run into the profile's replays folder");
+  app.add_option("--replay", opt.replay, "Play a recorded run back headless; exit 0 when it ends the same")
+      ->excludes("--script", "--record", "--profile", "--autoplay");
   app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);
@@ -313,6 +323,15 @@ int runGame(int argc, char** argv) {
     std::fprintf(stderr, "gravefire: %s\n", fault.c_str());
     return 1;
   }
+  std::string error;
+  replay::ReplaySession replays;
+  if (!opt.replay.empty()) {
+    if (!replays.openPlayback(opt.replay, error))
+      return std::fprintf(stderr, "gravefire: %s\n", error.c_str()), 2;
+    opt.headless = true;
+    opt.scene = replays.scene();
+    opt.profileDir = replays.profileDir().string();
+  }
   std::filesystem::path profile =
       opt.profileDir.empty() ? defaultProfileDir() : std::filesystem::path(opt.profileDir);
   // A range of levels plays on a fresh profile of its own, never the player's.
@@ -324,7 +343,9 @@ int runGame(int argc, char** argv) {
       return opt.profileDir.empty() ? 1 : 2;
     }
   }
-  std::string error;
+  const bool windowed = !opt.headless && !opt.offscreen && !replays.playing();
+  if (!replays.openRecording(opt.record, windowed && !opt.noRecord, profile, error))
+    return std::fprintf(stderr, "gravefire: %s\n", error.c_str()), 2;
   auto store = PreferenceStore::open(profile, error);
   if (!store) {
     std::fprintf(stderr, "gravefire: %s\n", error.c_str());
@@ -355,8 +376,11 @@ int runGame(int argc, char** argv) {
       setCurrentPrefs(nullptr);
       return 2;
     }
+    replays.attach(world, opt.scene);
     world.loadSceneNow(opt.scene);
-    if (!opt.script.empty()) {
+    if (replays.playing()) {
+      code = replays.play(world);
+    } else if (!opt.script.empty()) {
       code = runScript(world, opt, services);
     } else if (autoplay.on) {
       content::Autoplay bot(world, autoplay);
@@ -365,6 +389,7 @@ int runGame(int argc, char** argv) {
     } else {
       code = runLoop(world, opt, services);
     }
+    replays.finish();
   }
   const bool saved = store->save();
   setCurrentPrefs(nullptr);

@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/replay/ReplayRecorder.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +77,8 @@ std::filesystem::path freshReportProfile(std::string& why) {
     why = "cannot make a fresh profile folder under " + base.string();
     return {};
   }
+  // Left there afterwards, for a look at what the run bought and unlocked.
+  std::fprintf(stderr, "gravefire: the bot plays on a fresh profile in %s\n", pattern.c_str());
   return pattern;
 }
 
@@ -110,6 +113,11 @@ void Autoplay::setUp() {
     last_ = plan.last = range.last;
     // Levels up to the first are unlocked the way a win unlocks them; the
     // home screen is built again to show it.
+    // Neither passes through the input, so a recording of the run is told.
+    if (auto* recorder = world_.service<replay::ReplayRecorder>()) {
+      recorder->scriptLine(fmt::format("pref set {} int {}", game::keys::kLevel, range.first));
+      recorder->scriptLine("load Home");
+    }
     prefs().setInt(game::keys::kLevel, range.first);
     world_.loadScene("Home");
   }

@@ -41,6 +41,7 @@ game::BotScreen hunt() {
   };
   s.pauseHomeButton = "UI/InGameUI/ResultPopup/Pause/Home";
   s.playOnAfterWin = true;
+  s.enemiesWait = true;
   return s;
 }
 

@@ -21,7 +21,7 @@ void roundedFill(gf::GameObject& g, Color color, float radius) {
 gf::Image& icon(gf::World& world, gf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                 glm::vec2 offset, glm::vec2 size, const std::string& iconName) {
   auto* img = gf::content::element(world, parent, name, anchor, offset, size).addComponent<gf::Image>();
-  img->sprite = gf::IconLibrary::get(iconName);
+  img->sprite = gf::IconLibrary::getUnpainted(iconName);
   // A missing picture (already reported) leaves a gap, not a white square.
   if (!img->sprite) img->color.a = 0;
   img->raycastTarget = false;

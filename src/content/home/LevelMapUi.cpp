@@ -246,9 +246,9 @@ void purchasePopup(World& world, GameObject& host, Level_Menu& map, const Looks&
 void designerAssets(Level_Menu& map) {
   map.Level_ON = roundSprite("Level_ON", style::kAccent, 8);
   map.Level_OFF = roundSprite("Level_OFF", kLocked, 8);
-  map.bombMain = IconLibrary::get("Grenade");
-  map.healthMain = IconLibrary::get("FirstAid");
-  map.bulletMain = IconLibrary::get("Bullets");
+  map.bombMain = IconLibrary::getUnpainted("Grenade");
+  map.healthMain = IconLibrary::getUnpainted("FirstAid");
+  map.bulletMain = IconLibrary::getUnpainted("Bullets");
   map.bombTxt = roundSprite("bombTxt", {0.2f, 0.26f, 0.14f, 1}, 10);
   map.healthTxt = roundSprite("healthTxt", {0.42f, 0.12f, 0.12f, 1}, 10);
   map.bulletTxt = roundSprite("bulletTxt", {0.4f, 0.3f, 0.1f, 1}, 10);

@@ -349,7 +349,7 @@ GameObject& buildUpgradeUi(World& world, GameObject& popups, Button_Controllers&
 
   GameObject& shop = element(world, body, "Items", {0.5f, 0.5f}, {-222, -28}, {640, 500});
   auto* items = shop.addComponent<Item_Ability>();
-  for (const char* name : kBulletIcons) items->Bullets.push_back(IconLibrary::get(name));
+  for (const char* name : kBulletIcons) items->Bullets.push_back(IconLibrary::getUnpainted(name));
   for (size_t i = 0; i < std::size(kItems); ++i) {
     const glm::vec2 at{(static_cast<float>(i % 3) - 1) * 212, i < 3 ? 122.f : -122.f};
     view->tiles.push_back(itemTile(world, shop, kItems[i], at, *items));

@@ -6,7 +6,7 @@ namespace gf::game::recipes {
 using namespace gf::synth;
 
 Buffer explosion() {
-  const float length = 2.6f;
+  const float length = seconds::explosion();
   Buffer out = silence(length);
   // The blast front: a hard broadband crack closing down fast.
   mixInto(out,
@@ -39,7 +39,7 @@ Buffer explosion() {
 }
 
 Buffer knifeSwing() {
-  const float length = 0.35f;
+  const float length = seconds::knifeSwing();
   Buffer out = silence(length);
   // Air cut by the blade: a narrow band of noise that rises and falls with
   // the blade's speed.
@@ -62,7 +62,7 @@ Buffer knifeSwing() {
 }
 
 Buffer knifeDraw() {
-  Buffer out = silence(0.3f);
+  Buffer out = silence(seconds::knifeDraw());
   // Steel leaving a sheath: a thin rising scrape that ends in a ring.
   mixInto(out,
           filteredNoise(
@@ -74,7 +74,7 @@ Buffer knifeDraw() {
 }
 
 Buffer knifeHit() {
-  Buffer out = silence(0.3f);
+  Buffer out = silence(seconds::knifeHit());
   // A blade into flesh: a wet, low thud and a short tearing noise.
   mixInto(out, thump(0.15f, 150, 70, 0.03f, 0.03f), 0, 1.f);
   mixInto(out,
@@ -90,7 +90,7 @@ Buffer knifeHit() {
 }
 
 Buffer grenadePin() {
-  Buffer out = silence(0.35f);
+  Buffer out = silence(seconds::grenadePin());
   // The ring pulled, the pin sliding out, the spoon held down.
   mixInto(out, metalHit(0.05f, {{3400, 0.3f, 0.008f}, {5100, 0.2f, 0.005f}}, 0.5f, 351), 0);
   mixInto(out,
@@ -103,7 +103,7 @@ Buffer grenadePin() {
 }
 
 Buffer grenadeThrow() {
-  const float length = 0.45f;
+  const float length = seconds::grenadeThrow();
   Buffer out = silence(length);
   // The arm's swing, lower and longer than a blade's, and the spoon flying off.
   mixInto(out,
@@ -119,7 +119,7 @@ Buffer footstep(bool running, int variant) {
   constexpr float kWeight[] = {1.f, 0.93f, 1.08f, 0.97f};
   constexpr float kGrit[] = {1.f, 1.15f, 0.88f, 1.06f};
   const int v = ((variant % 4) + 4) % 4;
-  const float length = running ? 0.22f : 0.3f;
+  const float length = seconds::footstep(running);
   const uint32_t seed = (running ? 321u : 325u) + 40u * static_cast<uint32_t>(v);
   const float cutoff = (running ? 2200.f : 1500.f) * kGrit[v];
   Buffer out = silence(length);
@@ -141,7 +141,7 @@ Buffer footstep(bool running, int variant) {
 }
 
 Buffer jump() {
-  const float length = 0.45f;
+  const float length = seconds::jump();
   Buffer out = silence(length);
   // Push-off: both feet scuff the ground, clothes rustle, a short breath out.
   mixInto(out, footstep(true), 0, 0.8f);
@@ -161,7 +161,7 @@ Buffer jump() {
 }
 
 Buffer landing() {
-  const float length = 0.5f;
+  const float length = seconds::landing();
   Buffer out = silence(length);
   // The whole body's weight: a deep thud, both soles, gravel spraying.
   mixInto(out, thump(0.35f, 110, 38, 0.06f, 0.07f, 0.002f), 0, 1.f);
@@ -184,7 +184,7 @@ Buffer landing() {
 namespace gf::game::recipes {
 
 Buffer playerHurt() {
-  const float length = 0.55f;
+  const float length = seconds::playerHurt();
   Buffer out = silence(length);
   // The blow lands in the chest, and the breath goes out of the player in a
   // short grunt: a human throat, lower and cleaner than the dead's.
@@ -200,7 +200,7 @@ Buffer playerHurt() {
 namespace gf::game::recipes {
 
 Buffer headshot() {
-  Buffer out = silence(0.4f);
+  Buffer out = silence(seconds::headshot());
   // Bone cracking under the round, a wet burst, and a bright ring on top that
   // the player learns to hear as "that one was in the head".
   mixInto(out,

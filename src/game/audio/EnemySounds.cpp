@@ -27,7 +27,7 @@ VoiceStyle styleOf(const Throat& throat) {
 
 Buffer enemyStep(const Throat& throat) {
   const float w = throat.weight;
-  const float length = 0.2f + 0.2f * w;
+  const float length = seconds::enemyStep(throat);
   Buffer out = silence(length);
   // A bare, dragging foot: heavier bodies land lower and longer.
   mixInto(out, thump(0.1f + 0.15f * w, 70 + 80 / w, 35, 0.03f, 0.02f + 0.03f * w), 0, 0.8f + 0.2f * w);
@@ -44,7 +44,7 @@ Buffer enemyStep(const Throat& throat) {
 }
 
 Buffer enemyStrike(const Throat& throat) {
-  const float length = 0.7f;
+  const float length = seconds::enemyStrike();
   Buffer out = silence(length);
   // A grunt of effort, the swing through the air, the impact.
   mixInto(out,
@@ -67,7 +67,7 @@ Buffer enemyStrike(const Throat& throat) {
 }
 
 Buffer enemyShout(const Throat& throat) {
-  const float length = 1.6f;
+  const float length = seconds::enemyShout();
   Buffer out = silence(length);
   // A long roar that swells and cracks: the call after a run of blows.
   mixInto(out,
@@ -91,7 +91,7 @@ Buffer enemyShout(const Throat& throat) {
 }
 
 Buffer enemyHurt(const Throat& throat) {
-  const float length = 0.45f;
+  const float length = seconds::enemyHurt();
   Buffer out = silence(length);
   // A sharp yelp, cut off.
   mixInto(out,
@@ -109,7 +109,7 @@ Buffer enemyHurt(const Throat& throat) {
 }
 
 Buffer enemyDeath(const Throat& throat) {
-  const float length = 2.2f;
+  const float length = seconds::enemyDeath();
   Buffer out = silence(length);
   // A howl that sinks into a rattle, then the body on the ground.
   mixInto(out,
@@ -129,7 +129,7 @@ Buffer enemyDeath(const Throat& throat) {
 }
 
 Buffer fireBreath() {
-  const float length = 1.2f;
+  const float length = seconds::fireBreath();
   Buffer out = silence(length);
   // The roar of a gas jet: broadband rush with a flickering crackle.
   mixInto(out,

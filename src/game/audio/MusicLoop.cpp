@@ -32,8 +32,12 @@ struct Chord {
 
 }  // namespace
 
+float seconds::musicLoop() {
+  return kBars * kBar;
+}
+
 Buffer musicLoop() {
-  const float length = kBars * kBar;
+  const float length = seconds::musicLoop();
   Stereo mix{silence(length), silence(length)};
   // A dark minor progression, two bars a chord: Am, F, Dm, E.
   const Chord chords[] = {{45, {57, 60, 64}}, {41, {57, 60, 65}}, {38, {57, 62, 65}}, {40, {56, 59, 64}}};

@@ -76,4 +76,132 @@ Buffer fightCue();
 // Interleaved stereo; it loops without a seam.
 Buffer musicLoop();
 
+// How long each recipe's sound lasts, in seconds (the recipe builds exactly
+// that many frames): a clip's length, which the music and sound timers need,
+// is known from these without making its samples.
+namespace seconds {
+float shot(Gun gun);
+inline constexpr float footstep(bool running) {
+  return running ? 0.22f : 0.3f;
+}
+inline constexpr float enemyStep(const Throat& throat) {
+  return 0.2f + 0.2f * throat.weight;
+}
+float musicLoop();
+inline constexpr float dryClick() {
+  return 0.15f;
+}
+inline constexpr float magazineOut() {
+  return 0.45f;
+}
+inline constexpr float reloadGrab() {
+  return 0.3f;
+}
+inline constexpr float magazineIn() {
+  return 0.4f;
+}
+inline constexpr float bolt() {
+  return 0.55f;
+}
+inline constexpr float slide() {
+  return 0.35f;
+}
+inline constexpr float pump() {
+  return 0.5f;
+}
+inline constexpr float shellInsert() {
+  return 0.25f;
+}
+inline constexpr float launcherShot() {
+  return 0.9f;
+}
+inline constexpr float launcherOpen() {
+  return 0.4f;
+}
+inline constexpr float launcherLoad() {
+  return 0.35f;
+}
+inline constexpr float launcherClose() {
+  return 0.35f;
+}
+inline constexpr float boltAction() {
+  return 0.8f;
+}
+inline constexpr float explosion() {
+  return 2.6f;
+}
+inline constexpr float knifeSwing() {
+  return 0.35f;
+}
+inline constexpr float knifeDraw() {
+  return 0.3f;
+}
+inline constexpr float knifeHit() {
+  return 0.3f;
+}
+inline constexpr float grenadePin() {
+  return 0.35f;
+}
+inline constexpr float grenadeThrow() {
+  return 0.45f;
+}
+inline constexpr float jump() {
+  return 0.45f;
+}
+inline constexpr float landing() {
+  return 0.5f;
+}
+inline constexpr float playerHurt() {
+  return 0.55f;
+}
+inline constexpr float headshot() {
+  return 0.4f;
+}
+inline constexpr float enemyStrike() {
+  return 0.7f;
+}
+inline constexpr float enemyShout() {
+  return 1.6f;
+}
+inline constexpr float enemyHurt() {
+  return 0.45f;
+}
+inline constexpr float enemyDeath() {
+  return 2.2f;
+}
+inline constexpr float fireBreath() {
+  return 1.2f;
+}
+inline constexpr float uiClick() {
+  return 0.08f;
+}
+inline constexpr float popupOpen() {
+  return 0.45f;
+}
+inline constexpr float levelComplete() {
+  return 2.4f;
+}
+inline constexpr float beep() {
+  return 0.2f;
+}
+inline constexpr float prepareCue() {
+  return 2.f;
+}
+inline constexpr float fightCue() {
+  return 1.6f;
+}
+inline constexpr float lightSwitch() {
+  return 0.16f;
+}
+inline constexpr float zombieGroan() {
+  return 1.7f;
+}
+inline constexpr float zombieStrike() {
+  return 0.75f;
+}
+inline constexpr float zombieDeath() {
+  return 2.3f;
+}
+}  // namespace seconds
+
 }  // namespace gf::game::recipes

@@ -6,7 +6,7 @@ namespace gf::game::recipes {
 using namespace gf::synth;
 
 Buffer uiClick() {
-  Buffer out = silence(0.08f);
+  Buffer out = silence(seconds::uiClick());
   // A soft plastic tick with a short tonal body.
   mixInto(out, fmTone(0.08f, 1700, 1.41f, 1.2f, 0.006f, 0.012f, 0.0005f), 0, 0.8f);
   mixInto(out,
@@ -18,7 +18,7 @@ Buffer uiClick() {
 }
 
 Buffer popupOpen() {
-  const float length = 0.45f;
+  const float length = seconds::popupOpen();
   Buffer out = silence(length);
   // A quick upward whoosh that settles on a two-note chime.
   mixInto(out,
@@ -32,7 +32,7 @@ Buffer popupOpen() {
 }
 
 Buffer levelComplete() {
-  const float length = 2.4f;
+  const float length = seconds::levelComplete();
   Buffer out = silence(length);
   // A rising major arpeggio of bells, then a held bright chord.
   const float notes[] = {72, 76, 79, 84};
@@ -50,7 +50,7 @@ Buffer levelComplete() {
 }
 
 Buffer beep() {
-  Buffer out = silence(0.2f);
+  Buffer out = silence(seconds::beep());
   // A clean countdown pip.
   mixInto(out, fmTone(0.2f, 880, 2.f, 0.3f, 0.05f, 0.06f, 0.003f), 0, 1.f);
   fadeOut(out, 0.03f);
@@ -58,7 +58,7 @@ Buffer beep() {
 }
 
 Buffer prepareCue() {
-  const float length = 2.f;
+  const float length = seconds::prepareCue();
   Buffer out = silence(length);
   // A low brass-like swell in a minor key: get ready.
   mixInto(out,
@@ -72,7 +72,7 @@ Buffer prepareCue() {
 }
 
 Buffer fightCue() {
-  const float length = 1.6f;
+  const float length = seconds::fightCue();
   Buffer out = silence(length);
   // A big hit: drum, noise burst and a bright stab.
   // Mixed low enough that the soft clip rounds the hit instead of squaring it.

@@ -157,6 +157,10 @@ ShotLayers layersFor(Gun gun) {
 
 }  // namespace
 
+float seconds::shot(Gun gun) {
+  return layersFor(gun).length;
+}
+
 Buffer shot(Gun gun) {
   const ShotLayers s = layersFor(gun);
   const uint32_t seed = 101 + static_cast<uint32_t>(gun) * 7;
@@ -190,7 +194,7 @@ Buffer shot(Gun gun) {
 }
 
 Buffer dryClick() {
-  Buffer out = silence(0.15f);
+  Buffer out = silence(seconds::dryClick());
   // The hammer falls on an empty chamber: one hard tick and a spring's ring.
   mixInto(out, metalHit(0.1f, {{3100, 0.5f, 0.006f}, {4700, 0.4f, 0.004f}, {6900, 0.25f, 0.003f}}, 0.8f, 201),
           0);
@@ -212,7 +216,7 @@ Buffer magazineOut() {
 }
 
 Buffer magazineOutSized(float size) {
-  Buffer out = silence(0.45f);
+  Buffer out = silence(seconds::magazineOut());
   mixInto(out, metalHit(0.05f, {{2600 / size, 0.3f, 0.008f}, {4100 / size, 0.2f, 0.005f}}, 0.4f, 211),
           0);  // catch pressed
   mixInto(out, scrape(0.12f, 2500 / size, 3500 / size, 3, 212), 0.01f, 0.4f);
@@ -228,7 +232,7 @@ Buffer magazineOutSized(float size) {
 // The hand going to the belt for a fresh magazine or a shell: cloth and a
 // soft knock, quiet under the metal of the reload itself.
 Buffer reloadGrab() {
-  Buffer out = silence(0.3f);
+  Buffer out = silence(seconds::reloadGrab());
   mixInto(out, scrape(0.18f, 900, 600, 2, 231), 0, 0.25f);
   mixInto(out, thump(0.08f, 180, 120, 0.01f, 0.03f), 0.12f, 0.3f);
   return out;
@@ -239,7 +243,7 @@ Buffer magazineIn() {
 }
 
 Buffer magazineInSized(float size) {
-  Buffer out = silence(0.4f);
+  Buffer out = silence(seconds::magazineIn());
   mixInto(out, scrape(0.08f, 3000 / size, 2000 / size, 3, 221), 0, 0.35f);
   mixInto(out, thump(0.12f, 220 / size, 150 / size, 0.02f, 0.025f), 0.09f, 0.6f);
   mixInto(out,
@@ -255,7 +259,7 @@ Buffer bolt() {
 }
 
 Buffer boltSized(float size) {
-  Buffer out = silence(0.55f);
+  Buffer out = silence(seconds::bolt());
   mixInto(out, metalHit(0.06f, {{2000 / size, 0.4f, 0.01f}, {3400 / size, 0.3f, 0.008f}}, 0.5f, 231), 0);
   mixInto(out, scrape(0.11f, 1800 / size, 2600 / size, 4, 232), 0.01f, 0.35f);
   mixInto(out,
@@ -271,7 +275,7 @@ Buffer boltSized(float size) {
 }
 
 Buffer slide() {
-  Buffer out = silence(0.35f);
+  Buffer out = silence(seconds::slide());
   mixInto(out, metalHit(0.05f, {{2500, 0.35f, 0.008f}, {4200, 0.25f, 0.005f}}, 0.5f, 241), 0);
   mixInto(out, scrape(0.06f, 2200, 3200, 3, 242), 0.005f, 0.3f);
   mixInto(out, metalHit(0.25f, {{1600, 0.5f, 0.03f}, {2900, 0.35f, 0.02f}, {4800, 0.25f, 0.01f}}, 1.f, 243),
@@ -280,7 +284,7 @@ Buffer slide() {
 }
 
 Buffer pump() {
-  Buffer out = silence(0.5f);
+  Buffer out = silence(seconds::pump());
   // Back: the fore-end slides on wood and catches; forward: it slams home.
   mixInto(out, scrape(0.09f, 900, 1400, 2, 251), 0, 0.4f);
   mixInto(out, thump(0.08f, 170, 140, 0.02f, 0.03f), 0.0f, 0.3f);
@@ -294,7 +298,7 @@ Buffer pump() {
 }
 
 Buffer shellInsert() {
-  Buffer out = silence(0.25f);
+  Buffer out = silence(seconds::shellInsert());
   mixInto(out, scrape(0.04f, 3000, 2500, 2, 261), 0, 0.25f);
   mixInto(out, metalHit(0.12f, {{2200, 0.4f, 0.015f}, {3600, 0.3f, 0.01f}}, 0.6f, 262), 0.04f);
   mixInto(out, thump(0.06f, 500, 400, 0.01f, 0.015f), 0.04f, 0.4f);
@@ -302,7 +306,7 @@ Buffer shellInsert() {
 }
 
 Buffer launcherShot() {
-  const float length = 0.9f;
+  const float length = seconds::launcherShot();
   Buffer out = silence(length);
   // A fat, low "thoomp": the propellant pushes a heavy round out of a wide
   // bore, so little crack and much body; then the round whirring away.
@@ -326,7 +330,7 @@ Buffer launcherShot() {
 }
 
 Buffer launcherOpen() {
-  Buffer out = silence(0.4f);
+  Buffer out = silence(seconds::launcherOpen());
   // The latch thumbed over, then the barrel dropping on its hinge.
   mixInto(out, metalHit(0.06f, {{2900, 0.3f, 0.008f}, {4400, 0.2f, 0.005f}}, 0.5f, 281), 0);
   mixInto(out, scrape(0.12f, 1200, 700, 2.5f, 282), 0.03f, 0.35f);
@@ -336,7 +340,7 @@ Buffer launcherOpen() {
 }
 
 Buffer launcherLoad() {
-  Buffer out = silence(0.35f);
+  Buffer out = silence(seconds::launcherLoad());
   // A fat round sliding into the bore and seating with a dull knock.
   mixInto(out, scrape(0.14f, 700, 1100, 1.5f, 291), 0, 0.4f);
   mixInto(out, thump(0.12f, 260, 160, 0.02f, 0.03f), 0.14f, 0.7f);
@@ -345,7 +349,7 @@ Buffer launcherLoad() {
 }
 
 Buffer launcherClose() {
-  Buffer out = silence(0.35f);
+  Buffer out = silence(seconds::launcherClose());
   // The barrel swung up and the latch snapping shut.
   mixInto(out, scrape(0.06f, 900, 1500, 2, 301), 0, 0.3f);
   mixInto(out, metalHit(0.25f, {{950, 0.6f, 0.04f}, {2100, 0.4f, 0.025f}, {3600, 0.3f, 0.012f}}, 1.f, 302),
@@ -355,7 +359,7 @@ Buffer launcherClose() {
 }
 
 Buffer boltAction() {
-  Buffer out = silence(0.8f);
+  Buffer out = silence(seconds::boltAction());
   // Up, back (the case flicks out), forward, down: four distinct metal
   // movements, heavier than a carbine's charging handle.
   mixInto(out, metalHit(0.06f, {{2300, 0.35f, 0.01f}, {3900, 0.25f, 0.006f}}, 0.5f, 311), 0);

@@ -6,7 +6,7 @@ namespace gf::game::recipes {
 using namespace gf::synth;
 
 Buffer lightSwitch() {
-  Buffer out = silence(0.16f);
+  Buffer out = silence(seconds::lightSwitch());
   // A heavy toggle: a hard metal snap, then the hum of the lamp catching.
   mixInto(out,
           filteredNoise(

@@ -11,7 +11,7 @@ const VoiceStyle kUndead{.jitter = 0.05f, .creak = 0.7f, .bandwidth = 1.8f, .bri
 }  // namespace
 
 Buffer zombieGroan() {
-  const float length = 1.7f;
+  const float length = seconds::zombieGroan();
   Buffer out = silence(length);
   // "uhhh-aaah-ohh", pitch sagging as the air runs out.
   mixInto(out,
@@ -35,7 +35,7 @@ Buffer zombieGroan() {
 }
 
 Buffer zombieStrike() {
-  const float length = 0.75f;
+  const float length = seconds::zombieStrike();
   Buffer out = silence(length);
   // A snarl on the wind-up...
   mixInto(out,
@@ -63,7 +63,7 @@ Buffer zombieStrike() {
 }
 
 Buffer zombieDeath() {
-  const float length = 2.3f;
+  const float length = seconds::zombieDeath();
   Buffer out = silence(length);
   // A choked howl falling away into a last breath...
   mixInto(out,

@@ -242,12 +242,14 @@ void BotBrain::move(const BotView& view, BotIntent& out) {
     backOffStrafe_ = (rng_() & 1) ? 1.f : -1.f;
   }
   if (view.time < backOffUntil_) {
-    // Walking backwards, not running: a runner cannot shoot.
+    // Out of the crowd first: running backwards gains room, shooting waits.
     out.move = {0.6f * backOffStrafe_, -1};
+    out.run = true;
     return;
   }
-  // A target too far for the gun to reach is walked up to, in aim.
-  if (target_) {
+  // A target too far for the gun to reach is walked up to, in aim, where
+  // enemies wait to be found (not where they come running anyway).
+  if (target_ && view.approachFarTargets) {
     if (auto m = memory_.find(*target_);
         m != memory_.end() && glm::distance(m->second.head, view.eye) > tuning_.engageMetres) {
       out.move = {0, 1};

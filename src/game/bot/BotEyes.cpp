@@ -164,6 +164,7 @@ std::optional<BotView> BotEyes::look() {
   view.spare = number(screen_.ammo, true);
   view.grenades = number(screen_.grenades);
   view.bombs = number(screen_.bombs);
+  view.approachFarTargets = screen_.enemiesWait;
   view.firstAidKits = number(screen_.firstAidKits);
   return view;
 }

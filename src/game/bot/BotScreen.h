@@ -30,6 +30,8 @@ struct BotScreen {
   // After a win the bot plays on from the end panel instead of going home
   // (where a win only counts once played on).
   bool playOnAfterWin = false;
+  // The enemies wait where they came in until they see the player.
+  bool enemiesWait = false;
 };
 
 // The home screen's controls the bot uses between levels.

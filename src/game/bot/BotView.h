@@ -37,6 +37,9 @@ struct BotView {
   // (the wave zombies fall to the bomb's blast).
   std::optional<int> bombs;
   std::optional<int> firstAidKits;
+  // Whether enemies out of the gun's reach are walked up to: where they
+  // wait to be found, rather than come running.
+  bool approachFarTargets = false;
   // The next corner of the bot's walk along the streets (navmesh), when it has one.
   std::optional<glm::vec3> walkCorner;
 };

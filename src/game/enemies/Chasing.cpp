@@ -13,6 +13,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ void Chasing::reflect(gf::ClassBuilder<Chasing>& c) {
       .field("origSpeed", &Chasing::origSpeed)
       .field("nearDistance", &Chasing::nearDistance)
       .field("strikeReach", &Chasing::strikeReach)
+      .field("keepDistance", &Chasing::keepDistance)
       .field("strikeAngle", &Chasing::strikeAngle)
       .field("strikeSeconds", &Chasing::strikeSeconds)
       .field("bodySeconds", &Chasing::bodySeconds)
@@ -103,6 +105,7 @@ void Chasing::update() {
   }
   if (!complete) return;
   if (!isAttacking && target) chase();
+  keepOffTarget();
   if (animator) animator->setFloat("SpeedMultiplier", agent->speed);
   if (target && !agent->pathPending()) CheckAttack();
 }
@@ -148,6 +151,25 @@ void Chasing::CheckAttack() {
   // The blow lands as the strike begins, not when the swing reaches the player.
   if (HealthManager* victim = t->getComponent<HealthManager>()) victim->ApplyDamage(damage);
   startRoutine(ResetAttacking());
+}
+
+void Chasing::keepOffTarget() {
+  const gf::GameObject* t = target.get();
+  if (keepDistance <= 0 || !t || !agent) return;
+  const glm::vec3 here = transform().position();
+  const glm::vec3 there = t->transform().position();
+  glm::vec3 away(here.x - there.x, 0, here.z - there.z);
+  const float d = glm::length(away);
+  if (d >= keepDistance) return;
+  if (d > 1e-4f) {
+    away /= d;
+  } else {
+    const glm::vec3 f = transform().forward();
+    away = glm::length(glm::vec2(f.x, f.z)) > 1e-4f ? -glm::normalize(glm::vec3(f.x, 0, f.z))
+                                                    : glm::vec3(0, 0, -1);
+  }
+  // Along the navigation mesh, so it gives way without leaving the ground.
+  agent->warp({there.x + away.x * keepDistance, here.y, there.z + away.z * keepDistance});
 }
 
 gf::Routine Chasing::ResetAttacking() {

@@ -45,8 +45,13 @@ class Chasing : public gf::Component {
   float strikeAngle = 60;   // degrees off the zombie's facing
   float strikeSeconds = 1.4f;
   float bodySeconds = 5;  // a fallen zombie lies this long before it goes
+  // The least ground distance it keeps from its target, giving way when the
+  // player walks into it, so a strike's lunge never reaches into the view.
+  // 0 lets it stand anywhere.
+  float keepDistance = 0;
 
   void CheckAttack();
+  void keepOffTarget();
   float GetActualDistanceFromTarget() const;
   static float GetDistanceFrom(const glm::vec3& src, const glm::vec3& dist);
   gf::Routine LateDistanceUpdate(float duration);

@@ -25,6 +25,10 @@ class AudioBackend {
   virtual void stop(uint64_t voice) = 0;
   // Holds every voice (the window lost focus) or lets them go on.
   virtual void setPaused(bool paused) = 0;
+  // Whether start() reads the clip's samples. A backend that does not lets
+  // clips go unsynthesised; one that does is handed a clip only once its
+  // samples are made.
+  virtual bool needsSamples() const { return true; }
 };
 
 // Makes no sound; tells how many voices would sound, for tests.
@@ -36,6 +40,7 @@ class SilentAudioBackend : public AudioBackend {
   void setMix(uint64_t voice, float gain, float pan) override {}
   void stop(uint64_t voice) override { active_.erase(voice); }
   void setPaused(bool paused) override { paused_ = paused; }
+  bool needsSamples() const override { return false; }
 
   size_t activeVoices() const { return active_.size(); }
   bool paused() const { return paused_; }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -14,11 +15,14 @@
 namespace gf {
 
 AudioService::AudioService(World& world, std::unique_ptr<AudioBackend> backend)
-    : Service(world), backend_(backend ? std::move(backend) : std::make_unique<SilentAudioBackend>()) {}
+    : Service(world), backend_(backend ? std::move(backend) : std::make_unique<SilentAudioBackend>()) {
+  if (backend_->needsSamples()) worker_ = std::make_unique<SampleWorker>();
+}
 
 AudioService::~AudioService() {
   for (auto& r : sources_)
     if (AudioSource* s = r.get()) stopVoices(*s);
+  worker_.reset();  // before the backend, which may hold the clips' converted copies
 }
 
 void AudioService::setPaused(bool paused) {
@@ -65,6 +69,14 @@ AudioService::Mix AudioService::mixFor(const AudioSource& s) const {
 
 void AudioService::afterLateUpdate() {
   advance(world().time().unscaledDeltaTime);
+  makeLibraryAhead();
+}
+
+void AudioService::makeLibraryAhead() {
+  if (!worker_ || libraryQueued_) return;
+  libraryQueued_ = true;
+  for (const std::string& name : SoundLibrary::names())
+    worker_->request(SoundLibrary::get(name), SampleWorker::Urgency::Ahead);
 }
 
 void AudioService::advance(float dt) {
@@ -109,6 +121,10 @@ void AudioService::updateSource(AudioSource& s, float dt) {
     const float gain = std::min(1.f, mix.gain * v.volumeScale * master_);
     if (v.needsRestart) {
       s.silence(v);
+      if (worker_ && !v.clip->ready()) {
+        worker_->request(v.clip, SampleWorker::Urgency::Now);
+        continue;  // started at its position in a later frame
+      }
       v.id = backend_->start(v.clip, v.position, v.looping, gain, mix.pan);
       v.needsRestart = false;
     } else if (v.id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/SampleWorker.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Service.h"
 
@@ -17,6 +18,12 @@ class AudioSource;
 // have run out (so isPlaying turns false exactly when a clip's length has
 // passed), wraps looping ones, and hands the mix (volume, mute, distance
 // fall-off and pan from the listener) to its backend.
+//
+// A backend that plays samples gets each clip once its samples are made:
+// they are made on a worker thread, the clips being played first and, from
+// the first frame on, every sound of the sound library ahead of its first
+// use. A voice whose clip is still being made keeps its time and is heard
+// from where it has got to.
 class AudioService : public Service {
  public:
   // Without a backend the service plays silently.
@@ -31,6 +38,8 @@ class AudioService : public Service {
   float masterVolume() const { return master_; }
 
   AudioBackend& backend() { return *backend_; }
+  // Null when the backend needs no samples.
+  SampleWorker* sampleWorker() { return worker_.get(); }
   // The listener 3D sources are heard from, or null.
   AudioListener* listener() const;
 
@@ -51,8 +60,11 @@ class AudioService : public Service {
  private:
   void updateSource(AudioSource& s, float dt);
   void stopVoices(AudioSource& s);
+  void makeLibraryAhead();
 
   std::unique_ptr<AudioBackend> backend_;
+  std::unique_ptr<SampleWorker> worker_;
+  bool libraryQueued_ = false;
   std::vector<Ref<AudioSource>> sources_;
   std::vector<Ref<AudioListener>> listeners_;
   bool paused_ = false;

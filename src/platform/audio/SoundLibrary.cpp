@@ -40,15 +40,27 @@ std::shared_ptr<AudioClip> SoundLibrary::get(const std::string& name) {
     Log::error("SoundLibrary: no sound named \"" + name + "\"");
     return nullptr;
   }
-  synth::Buffer samples = r->second.build();
-  synth::normalize(samples, r->second.peak);
-  auto clip = std::make_shared<AudioClip>(name, r->second.channels, std::move(samples));
+  const SoundRecipe& recipe = r->second;
+  auto make = [build = recipe.build, peak = recipe.peak] {
+    synth::Buffer samples = build();
+    synth::normalize(samples, peak);
+    return samples;
+  };
+  auto clip = recipe.seconds > 0
+                  ? std::make_shared<AudioClip>(name, recipe.channels,
+                                                static_cast<int64_t>(synth::framesFor(recipe.seconds)), make)
+                  : std::make_shared<AudioClip>(name, recipe.channels, make());
   clips.emplace(name, clip);
   return clip;
 }
 
 bool SoundLibrary::has(const std::string& name) {
   return recipes().count(name) > 0;
+}
+
+const SoundRecipe* SoundLibrary::recipe(const std::string& name) {
+  auto it = recipes().find(name);
+  return it == recipes().end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> SoundLibrary::names() {
@@ -58,7 +70,8 @@ std::vector<std::string> SoundLibrary::names() {
 }
 
 void SoundLibrary::preloadAll() {
-  for (auto& [name, recipe] : recipes()) get(name);
+  for (auto& [name, recipe] : recipes())
+    if (auto clip = get(name)) clip->samples();
 }
 
 }  // namespace gf

@@ -57,6 +57,8 @@ class World {
   const Time& time() const { return time_; }
   void step(float unscaledDt);
   bool quitRequested() const { return quit_; }
+  // True while step() runs a frame (up to its drawing).
+  bool inFrame() const { return inFrame_; }
   void requestQuit() { quit_ = true; }
 
   // ---- services

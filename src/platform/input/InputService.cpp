@@ -4,9 +4,11 @@
 #include "platform/core/World.h"
 
 #include <glm/common.hpp>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gf {
 namespace {
@@ -22,6 +24,47 @@ glm::vec2 clampUnit(glm::vec2 v) {
   return glm::clamp(v, glm::vec2(-1), glm::vec2(1));
 }
 
+}  // namespace
+
+class InputService::Entry {
+ public:
+  template <class MakeCall>
+  Entry(InputService& service, MakeCall&& make) : service_(service) {
+    if (service_.depth_++ > 0) return;  // part of an outer call
+    if (service_.sealed_ && !service_.applying_) {
+      admitted_ = false;
+      return;
+    }
+    if (auto observer = service_.observer_.lock()) observer->inputCalled(make());
+  }
+  ~Entry() { --service_.depth_; }
+  Entry(const Entry&) = delete;
+  Entry& operator=(const Entry&) = delete;
+  bool admitted() const { return admitted_; }
+
+ private:
+  InputService& service_;
+  bool admitted_ = true;
+};
+
+namespace {
+using K = InputCall::Kind;
+InputCall named(K kind, const std::string& name, glm::vec2 value = glm::vec2(0), bool on = false) {
+  InputCall c;
+  c.kind = kind;
+  c.name = name;
+  c.value = value;
+  c.on = on;
+  return c;
+}
+InputCall pointer(K kind, int id, glm::vec2 position, bool touch) {
+  InputCall c;
+  c.kind = kind;
+  c.id = id;
+  c.value = position;
+  c.on = touch;
+  return c;
+}
 }  // namespace
 
 InputService::InputService(World& world, InputBindings bindings)
@@ -61,22 +104,36 @@ glm::vec2 InputService::joystick(const std::string& name) const {
 // ---------------------------------------------------------------- injection
 
 void InputService::press(const std::string& name) {
+  const Entry entry(*this, [&] { return named(K::Press, name); });
+  if (!entry.admitted()) return;
   ++button(name).pulses;
 }
 
 void InputService::hold(const std::string& name) {
+  const Entry entry(*this, [&] { return named(K::Hold, name); });
+  if (!entry.admitted()) return;
   holdButton(name, kScript, true);
 }
 
 void InputService::release(const std::string& name) {
+  const Entry entry(*this, [&] { return named(K::Release, name); });
+  if (!entry.admitted()) return;
   holdButton(name, kScript, false);
 }
 
 void InputService::holdFor(const std::string& name, const std::string& holder, bool down) {
+  const Entry entry(*this, [&] {
+    InputCall c = named(K::HoldFor, name, glm::vec2(0), down);
+    c.holder = holder;
+    return c;
+  });
+  if (!entry.admitted()) return;
   holdButton(name, holder, down);
 }
 
 void InputService::setAxis(const std::string& name, float x, float y) {
+  const Entry entry(*this, [&] { return named(K::SetAxis, name, {x, y}); });
+  if (!entry.admitted()) return;
   axes_[name].script = {x, y};
 }
 
@@ -96,12 +153,16 @@ void InputService::holdButton(const std::string& name, const std::string& holder
 // ---------------------------------------------------------------- devices
 
 void InputService::deviceButton(const std::string& input, bool down) {
+  const Entry entry(*this, [&] { return named(K::DeviceButton, input, glm::vec2(0), down); });
+  if (!entry.admitted()) return;
   if (down ? !heldInputs_.insert(input).second : heldInputs_.erase(input) == 0) return;  // no change
   for (const std::string& name : bindings_.buttonsFor(input)) holdButton(name, input, down);
   if (bindings_.isBack(input)) holdButton(kBack, input, down);
 }
 
 void InputService::deviceAnalog(const std::string& input, float value) {
+  const Entry entry(*this, [&] { return named(K::DeviceAnalog, input, {value, 0}); });
+  if (!entry.admitted()) return;
   analog_[input] = value;
   // Triggers bound to buttons act as buttons past half travel.
   const bool down = value > kTriggerThreshold;
@@ -109,6 +170,8 @@ void InputService::deviceAnalog(const std::string& input, float value) {
 }
 
 void InputService::deviceDelta(const std::string& input, float delta) {
+  const Entry entry(*this, [&] { return named(K::DeviceDelta, input, {delta, 0}); });
+  if (!entry.admitted()) return;
   deltas_[input] += delta;
   // A wheel notch bound to a button is one press of it; the wheel's two
   // directions are inputs of their own too.
@@ -119,6 +182,8 @@ void InputService::deviceDelta(const std::string& input, float delta) {
 }
 
 void InputService::pointerDown(int id, glm::vec2 position, bool touch) {
+  const Entry entry(*this, [&] { return pointer(K::PointerDown, id, position, touch); });
+  if (!entry.admitted()) return;
   auto claim = claim_.lock();
   const bool claimed = claim && (*claim)(position);
   pendingPointerEvents_.push_back({PointerEvent::Kind::Down, id, position, touch, claimed});
@@ -132,6 +197,8 @@ void InputService::pointerDown(int id, glm::vec2 position, bool touch) {
 }
 
 void InputService::pointerMove(int id, glm::vec2 position, bool touch) {
+  const Entry entry(*this, [&] { return pointer(K::PointerMove, id, position, touch); });
+  if (!entry.admitted()) return;
   const bool claimed = claimedPointers_.contains(id);
   pendingPointerEvents_.push_back({PointerEvent::Kind::Move, id, position, touch, claimed});
   if (!touch)
@@ -141,6 +208,8 @@ void InputService::pointerMove(int id, glm::vec2 position, bool touch) {
 }
 
 void InputService::pointerUp(int id, glm::vec2 position, bool touch) {
+  const Entry entry(*this, [&] { return pointer(K::PointerUp, id, position, touch); });
+  if (!entry.admitted()) return;
   const bool claimed = claimedPointers_.erase(id) > 0;
   pendingPointerEvents_.push_back({PointerEvent::Kind::Up, id, position, touch, claimed});
   if (!touch) {
@@ -152,6 +221,8 @@ void InputService::pointerUp(int id, glm::vec2 position, bool touch) {
 }
 
 void InputService::releaseAllDevices() {
+  const Entry entry(*this, [] { return named(K::ReleaseAllDevices, {}); });
+  if (!entry.admitted()) return;
   const std::set<std::string> held = heldInputs_;
   for (const std::string& input : held) deviceButton(input, false);
   analog_.clear();
@@ -161,10 +232,14 @@ void InputService::releaseAllDevices() {
 }
 
 void InputService::setScreenSize(glm::vec2 size) {
+  const Entry entry(*this, [&] { return named(K::ScreenSize, {}, size); });
+  if (!entry.admitted()) return;
   screenSize_ = size;
 }
 
 void InputService::setBindings(InputBindings bindings) {
+  const Entry entry(*this, [&] { return named(K::Bindings, bindings.toJson().dump()); });
+  if (!entry.admitted()) return;
   releaseAllDevices();
   bindings_ = std::move(bindings);
 }
@@ -205,7 +280,67 @@ glm::vec2 InputService::deviceAxisValue(const std::string& axis) const {
   return clampUnit(level) + relative;
 }
 
+bool InputService::apply(const InputCall& c) {
+  // A bindings text is checked before anything is applied, so a call that
+  // cannot be made changes nothing.
+  std::optional<InputBindings> bindings;
+  if (c.kind == K::Bindings) {
+    std::string error;
+    const auto json = nlohmann::json::parse(c.name, nullptr, false);
+    if (json.is_discarded() || !(bindings = InputBindings::fromJson(json, error))) return false;
+  }
+  const bool was = applying_;
+  applying_ = true;
+  switch (c.kind) {
+    case K::Press:
+      press(c.name);
+      break;
+    case K::Hold:
+      hold(c.name);
+      break;
+    case K::Release:
+      release(c.name);
+      break;
+    case K::HoldFor:
+      holdFor(c.name, c.holder, c.on);
+      break;
+    case K::SetAxis:
+      setAxis(c.name, c.value.x, c.value.y);
+      break;
+    case K::DeviceButton:
+      deviceButton(c.name, c.on);
+      break;
+    case K::DeviceAnalog:
+      deviceAnalog(c.name, c.value.x);
+      break;
+    case K::DeviceDelta:
+      deviceDelta(c.name, c.value.x);
+      break;
+    case K::PointerDown:
+      pointerDown(c.id, c.value, c.on);
+      break;
+    case K::PointerMove:
+      pointerMove(c.id, c.value, c.on);
+      break;
+    case K::PointerUp:
+      pointerUp(c.id, c.value, c.on);
+      break;
+    case K::ReleaseAllDevices:
+      releaseAllDevices();
+      break;
+    case K::ScreenSize:
+      setScreenSize(c.value);
+      break;
+    case K::Bindings:
+      setBindings(std::move(*bindings));
+      break;
+  }
+  applying_ = was;
+  return true;
+}
+
 void InputService::beforeFrame() {
+  if (auto observer = observer_.lock()) observer->inputLatching();
   for (auto& [name, b] : buttons_) {
     bool now = !b.holders.empty();
     if (now) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Service.h"
 #include "platform/input/InputBindings.h"
+#include "platform/input/InputCall.h"
 #include "platform/input/TouchJoysticks.h"
 
 #include <glm/vec2.hpp>
@@ -105,6 +106,20 @@ class InputService : public Service {
 
   const TouchJoysticks& touchJoysticks() const { return touch_; }
 
+  // ---- recording and playback
+  // Hears every call from outside the service, in order (what the service
+  // does to itself on the way, such as a wheel notch pressing a button, is
+  // part of the outer call). Held weakly, so nothing dangles.
+  void setObserver(std::weak_ptr<InputObserver> observer) { observer_ = std::move(observer); }
+  // While sealed, calls from outside change nothing and only apply() does: a
+  // replay feeds every call the recorded run made, the game's own on-screen
+  // controls included, so the calls the game makes again would count twice.
+  void setSealed(bool sealed) { sealed_ = sealed; }
+  bool sealed() const { return sealed_; }
+  // Makes the call as its caller once did. False when it cannot be made
+  // (bindings that no longer parse).
+  bool apply(const InputCall& call);
+
   void beforeFrame() override;
 
  private:
@@ -120,6 +135,10 @@ class InputService : public Service {
     glm::vec2 script{0};
     glm::vec2 value{0};  // latched
   };
+
+  // Marks a public entry: the outermost call is told to the observer and,
+  // while sealed, refused unless it comes through apply().
+  class Entry;
 
   ButtonState& button(const std::string& name) { return buttons_[name]; }
   void holdButton(const std::string& name, const std::string& holder, bool down);
@@ -143,6 +162,11 @@ class InputService : public Service {
   glm::vec2 mousePosition_{0};
   glm::vec2 screenSize_{1280, 720};
   TouchJoysticks touch_;
+
+  std::weak_ptr<InputObserver> observer_;
+  bool sealed_ = false;
+  bool applying_ = false;
+  int depth_ = 0;  // public entries in progress
 };
 
 }  // namespace gf

@@ -95,7 +95,9 @@ std::vector<int> PhysicsWorld::Impl::touching(btCollisionObject& probe) const {
 }
 
 void PhysicsWorld::Impl::catchUpForQuery() {
-  if (dirty || syncedFrame != owner.world().time().frameCount) catchUp(false, 0);
+  if (!dirty && syncedFrame == owner.world().time().frameCount) return;
+  catchUp(false, 0);
+  if (onCatchUpOutsideStep) onCatchUpOutsideStep();
 }
 
 bool PhysicsWorld::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

@@ -79,6 +79,11 @@ void PhysicsWorld::bodyChanged(Rigidbody& b) {
 
 void PhysicsWorld::syncTransforms() {
   impl_->catchUp(false, 0);
+  if (impl_->onCatchUpOutsideStep) impl_->onCatchUpOutsideStep();
+}
+
+void PhysicsWorld::setCatchUpListener(std::function<void()> listener) {
+  impl_->onCatchUpOutsideStep = std::move(listener);
 }
 
 void PhysicsWorld::fixedStep(float dt) {

@@ -4,6 +4,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/RaycastHit.h"
 
+#include <functional>
 #include <glm/vec3.hpp>
 
 #include <memory>
@@ -55,6 +56,11 @@ class PhysicsWorld : public Service {
 
   // Brings the simulation up to date with components and Transforms now.
   void syncTransforms();
+  // Called after every catch-up that is not a step's (a query's, or
+  // syncTransforms()). A catch-up changes what the next step computes (the
+  // broad phase keeps the history of where things were), so a recording that
+  // sees one happen between frames plays it again there.
+  void setCatchUpListener(std::function<void()> listener);
 
   // Service hooks.
   void fixedStep(float dt) override;

@@ -12,6 +12,7 @@
 #include "platform/physics/ShapeBuilder.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -235,6 +236,8 @@ struct PhysicsWorld::Impl {
   std::vector<int> touching(btCollisionObject& probe) const;
   // Catches up when colliders changed or a new frame began.
   void catchUpForQuery();
+  // Told of every catch-up that is not a step's (see PhysicsWorld::setCatchUpListener).
+  std::function<void()> onCatchUpOutsideStep;
 
   // The nearest solid collider hit so far by a ray being cast.
   struct RayBest {

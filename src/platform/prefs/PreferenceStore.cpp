@@ -446,6 +446,12 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view de
   return v ? *v : std::string(defaultValue);
 }
 
+std::vector<std::pair<std::string, PreferenceStore::Stored>> PreferenceStore::entries() const {
+  std::vector<std::pair<std::string, Stored>> out(values_.begin(), values_.end());
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return out;
+}
+
 bool PreferenceStore::hasKey(std::string_view key) const {
   return values_.find(key) != values_.end();
 }

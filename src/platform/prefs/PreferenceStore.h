@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -64,6 +65,10 @@ class PreferenceStore {
   Type typeOf(std::string_view key) const;
   std::size_t size() const { return values_.size(); }
 
+  // Every key with its value, sorted by key (a snapshot of the whole profile).
+  using Stored = std::variant<std::int32_t, float, std::string>;
+  std::vector<std::pair<std::string, Stored>> entries() const;
+
   void deleteKey(std::string_view key);
   void deleteAll();
 
@@ -93,7 +98,7 @@ class PreferenceStore {
   static bool parseFlag(std::string_view text, bool& out);
 
  private:
-  using Value = std::variant<std::int32_t, float, std::string>;
+  using Value = Stored;
   struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -174,6 +174,7 @@ void UiPass::flush() {
 }
 
 GLuint UiPass::spriteTexture(const std::shared_ptr<Sprite>& sprite) {
+  sprite->ensurePixels();
   const bool hasPixels = sprite->width > 0 && sprite->height > 0 &&
                          sprite->pixels.size() >= static_cast<size_t>(sprite->width) * sprite->height * 4;
   if (!hasPixels && sprite->texturePath.empty()) return whiteTex_;

@@ -375,6 +375,12 @@ bool ScriptRunner::compare(const Result& actual, const std::string& op, const st
   return false;
 }
 
+// Commands that change the game without going through its input.
+static bool changesGameDirectly(const std::string& cmd) {
+  return cmd == "seed" || cmd == "profile" || cmd == "pref" || cmd == "load" || cmd == "click" ||
+         cmd == "call" || cmd == "set" || cmd == "aim" || cmd == "spawn";
+}
+
 static bool isComparison(const std::string& w) {
   return w == "==" || w == "!=" || w == "<" || w == "<=" || w == ">" || w == ">=" || w == "~=" ||
          w == "contains";
@@ -399,6 +405,7 @@ void ScriptRunner::line(int number, const std::string& raw) {
     w.push_back(q ? "\"" + e : e);
   }
   const std::string& cmd = w[0];
+  if (hooks_.outsideInput && changesGameDirectly(cmd)) hooks_.outsideInput(raw);
   auto args = [&](size_t min, size_t max) {
     if (w.size() - 1 >= min && w.size() - 1 <= max) return true;
     fail(number,

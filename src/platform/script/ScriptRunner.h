@@ -22,6 +22,10 @@ struct ScriptHooks {
   std::function<bool(const std::string& file, std::string& why)> screenshot;
   // Empties the preference store in use.
   std::function<void()> freshProfile;
+  // Told of each line whose command changes the game directly rather than
+  // through its input (load, pref, click, aim, set, call, ...), as written and
+  // before it runs, so a recording can run it again at the same moment.
+  std::function<void(const std::string& line)> outsideInput;
   // The number of a signal that asks the run to end, or 0. Polled between
   // lines and frames; a stopped run fails and skips its remaining lines.
   std::function<int()> stopSignal;

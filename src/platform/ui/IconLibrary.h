@@ -13,7 +13,7 @@ namespace gf {
 
 // Flat vector pictures for the interface, described as layered shapes in
 // one data file (ui/icons.json under the asset root) and painted into
-// sprite pixels on first use. Every picture of the file shares its outline
+// sprite pixels when first needed. Every picture of the file shares its outline
 // and palette, so a set drawn there reads as one style.
 //
 // File: {"format": 1, "pixelsPerUnit": 2, "outline": {"width": 2.5,
@@ -31,6 +31,12 @@ class IconLibrary {
   static std::shared_ptr<Sprite> find(const std::string& name, std::string& error);
   // The same, logging the reason once and returning null.
   static std::shared_ptr<Sprite> get(const std::string& name);
+  // The same picture with its size set and its pixels left to be painted
+  // when it is first drawn (Sprite::ensurePixels): an interface builds many
+  // pictures it does not show at once, and a run without a screen none.
+  // It is the very sprite find() gives, painted or not.
+  static std::shared_ptr<Sprite> findUnpainted(const std::string& name, std::string& error);
+  static std::shared_ptr<Sprite> getUnpainted(const std::string& name);
   // Every picture name of the file, in file order (empty when unusable).
   static std::vector<std::string> names();
   // Reads another file from now on (tests); forgets what was painted.

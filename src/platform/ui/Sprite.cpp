@@ -38,7 +38,7 @@ std::shared_ptr<Sprite> Sprite::fromData(const nlohmann::ordered_json& data, std
 }
 
 std::shared_ptr<Sprite> Sprite::byName(const std::string& name, std::string& error) {
-  return IconLibrary::find(name, error);
+  return IconLibrary::findUnpainted(name, error);
 }
 
 }  // namespace gf

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ class Sprite : public Asset {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
+  // Paints `pixels` the first time they are needed, for pictures made in
+  // code whose size is wanted long before they are drawn, if ever. Main
+  // thread.
+  std::function<void(Sprite&)> painter;
+  void ensurePixels() {
+    if (!painter) return;
+    auto paint = std::move(painter);
+    painter = nullptr;
+    paint(*this);
+  }
   // Optional image file (PNG) the renderer loads instead.
   std::string texturePath;
 
@@ -35,7 +46,8 @@ class Sprite : public Asset {
   // 1, 0.5], "cornerRadius": 40}; every key optional. Null and a reason
   // when it is malformed.
   static std::shared_ptr<Sprite> fromData(const nlohmann::ordered_json& data, std::string& error);
-  // A picture of the interface's icon set (IconLibrary), named in data.
+  // A picture of the interface's icon set (IconLibrary), named in data;
+  // painted when first drawn.
   static std::shared_ptr<Sprite> byName(const std::string& name, std::string& error);
 };
 

@@ -47,6 +47,18 @@ TEST(GameSounds, EverySoundIsAudibleAndInRange) {
   }
 }
 
+// The timers run on the length a recipe declares before anything is built;
+// a recipe that builds more or less would be cut or padded to fit.
+TEST(GameSounds, EveryRecipeBuildsTheLengthItDeclares) {
+  for (const std::string& name : SoundLibrary::names()) {
+    const SoundRecipe* recipe = SoundLibrary::recipe(name);
+    ASSERT_NE(recipe, nullptr) << name;
+    ASSERT_GT(recipe->seconds, 0.f) << name << " declares no length";
+    const size_t declared = synth::framesFor(recipe->seconds) * size_t(recipe->channels);
+    EXPECT_EQ(recipe->build().size(), declared) << name;
+  }
+}
+
 TEST(GameSounds, HoldsEverySoundTheGameAsksFor) {
   const char* wanted[] = {"gun.pistol.shot",
                           "gun.shotgun.shot",

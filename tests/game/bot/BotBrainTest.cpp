@@ -130,16 +130,23 @@ TEST(BotBrain, BacksOffWhenSurrounded) {
   BotView v = view(0, {enemyAt(1, 1.5f, 1), enemyAt(2, -1.5f, 1), enemyAt(3, 0, 2)});
   const BotIntent i = brain.think(v);
   EXPECT_LT(i.move.y, 0);
-  EXPECT_FALSE(i.run) << "a runner cannot shoot";
+  EXPECT_TRUE(i.run);
   EXPECT_TRUE(brain.backingOff(v.time));
 }
 
-TEST(BotBrain, WalksUpToATargetOutOfReachAndStandsForANearOne) {
-  for (const float metres : {10.f, 50.f}) {
+TEST(BotBrain, WalksUpToAWaitingTargetOutOfReachOnly) {
+  struct Case {
+    float metres;
+    bool enemiesWait;
+    bool walks;
+  };
+  const Case cases[] = {{10, true, false}, {50, true, true}, {50, false, false}};
+  for (const Case& c : cases) {
     BotBrain brain(steadyHands(), 1);
-    BotView v = view(0, {enemyAt(1, 0, metres)});
+    BotView v = view(0, {enemyAt(1, 0, c.metres)});
+    v.approachFarTargets = c.enemiesWait;
     const BotIntent i = play(brain, v, 1.0);
-    EXPECT_EQ(i.move.y > 0, metres > steadyHands().engageMetres) << metres << " m away";
+    EXPECT_EQ(i.move.y > 0, c.walks) << c.metres << " m away, waiting " << c.enemiesWait;
   }
 }
 

@@ -39,7 +39,7 @@ const Paths kCombatHud = {
     "UI/CombatHud/Crosshair", "UI/CombatHud/StickHint", "UI/CombatHud/Fire",      "UI/CombatHud/Aim",
     "UI/CombatHud/Reload",    "UI/CombatHud/Jump",      "UI/CombatHud/ChangeGun", "UI/CombatHud/Grenade",
     "UI/CombatHud/Bomb",      "UI/CombatHud/Knife",     "UI/CombatHud/FirstAid",  "UI/CombatHud/Pause",
-    "UI/CombatHud/Ammo",      "UI/CombatHud/Coins",
+    "UI/CombatHud/Ammo",      "UI/CombatHud/GunIcon",   "UI/CombatHud/Coins",
 };
 const Paths kResultPanels = {
     "UI/CombatHud/GrenadeShop",           "UI/CombatHud/FirstAidShop",

@@ -8,7 +8,9 @@
 #include "platform/core/Transform.h"
 #include "platform/nav/NavMeshAgent.h"
 
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <cmath>
 #include <stdexcept>
@@ -140,6 +142,32 @@ TEST_F(ChasingTest, OnlyAPlayerInReachAndInFrontIsStruck) {
     EXPECT_EQ(chase->isAttacking, c.strikes) << c.distance << " m at " << c.degrees << " degrees";
     EXPECT_EQ(playerHealth->health < 100, c.strikes);
     agent->speed = 1;
+  }
+}
+
+// A player who walks into a zombie pushes it back: it keeps its distance on
+// the ground (whatever the heights), so its lunge never reaches into the view.
+TEST_F(ChasingTest, GivesWayToAPlayerWhoWalksIntoIt) {
+  const float keep = chase->keepDistance;
+  ASSERT_GT(keep, 0.9f) << "the prefab's distance keeps a lunging head and hands out of the view";
+  struct Case {
+    glm::vec3 player;
+    float groundDistance;  // after a frame
+  };
+  const Case cases[] = {
+      {{0, 0, 1.5f}, 1.5f},        // at reach already: stays where it is
+      {{0, 0, 0.5f}, keep},        // walked into it
+      {{0.3f, 1.4f, 0.3f}, keep},  // on a ledge above it: ground distance counts
+      {{0, 0, 0}, keep},           // right on top of it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.player.z);
+    zombie->transform().setPosition({0, 0, 0});
+    player->transform().setPosition(c.player);
+    frames(1);
+    const glm::vec3 z = zombie->transform().position();
+    EXPECT_NEAR(glm::length(glm::vec2(z.x - c.player.x, z.z - c.player.z)), c.groundDistance, 1e-3f);
+    EXPECT_FLOAT_EQ(z.y, 0);
   }
 }
 

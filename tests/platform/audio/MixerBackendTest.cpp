@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 
 namespace gf {
 namespace {
@@ -84,6 +85,61 @@ TEST(MixerBackend, ServiceTimingIsTheSameOnTheDevice) {
   EXPECT_EQ(device->soundingChannels(), 0);
   EXPECT_STREQ(audio.backend().name(), "sdl_mixer");
   unsetenv("SDL_AUDIODRIVER");
+}
+
+// A clip still being made is not handed to the device, the frames do not
+// wait for it, and once made it is heard from where its time has got to.
+TEST(MixerBackend, AClipStillBeingMadeIsHeardOnceMadeAtItsPosition) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string error;
+  auto mixer = MixerAudioBackend::open(error);
+  ASSERT_NE(mixer, nullptr) << error;
+  MixerAudioBackend* device = mixer.get();
+  World world;
+  auto& audio = world.addService<AudioService>(std::move(mixer));
+  ASSERT_NE(audio.sampleWorker(), nullptr);
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto clip = std::make_shared<AudioClip>("held", 1, AudioClip::kSampleRate, [released] {
+    released.wait();
+    return std::vector<float>(AudioClip::kSampleRate, 0.25f);
+  });
+  auto* s = world.createObject("Speaker").addComponent<AudioSource>();
+  s->clip = clip;
+  s->play();
+  world.step(0.25f);
+  world.step(0.25f);
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_FLOAT_EQ(s->time(), 0.5f);
+  EXPECT_EQ(device->soundingChannels(), 0);
+  release.set_value();
+  audio.sampleWorker()->waitUntilIdle();
+  ASSERT_TRUE(clip->ready());
+  world.step(0.25f);
+  EXPECT_EQ(device->soundingChannels(), 1);
+  EXPECT_FLOAT_EQ(s->time(), 0.75f);
+  world.step(0.25f);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(device->soundingChannels(), 0);
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+// Without a device nothing is ever synthesised: the timing needs only lengths.
+TEST(AudioService, TheSilentBackendNeverMakesSamples) {
+  test::AudioWorld w;
+  EXPECT_EQ(w.audio.sampleWorker(), nullptr);
+  auto clip = std::make_shared<AudioClip>("never", 1, AudioClip::kSampleRate / 2, [] {
+    return std::vector<float>(AudioClip::kSampleRate / 2, 0.5f);
+  });
+  AudioSource& s = w.source();
+  s.clip = clip;
+  s.play();
+  w.steps(2, 0.125f);
+  EXPECT_TRUE(s.isPlaying());
+  EXPECT_EQ(w.backend().activeVoices(), 1u);
+  w.steps(2, 0.125f);
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_FALSE(clip->ready());
 }
 
 }  // namespace

@@ -45,6 +45,41 @@ TEST(SoundLibrary, BuildsARegisteredRecipeNormalisedToItsPeak) {
   }
 }
 
+// A recipe that says how long it is gives a clip whose length is known at
+// once and whose samples are made only when something reads them; what it
+// builds is fitted to the length it declared.
+TEST(SoundLibrary, ARecipeOfKnownLengthIsBuiltOnlyWhenItsSamplesAreRead) {
+  struct Case {
+    const char* name;
+    size_t built;  // frames the recipe really makes
+  };
+  const Case cases[] = {{"test.lazy.exact", 441}, {"test.lazy.short", 400}, {"test.lazy.long", 500}};
+  for (const Case& c : cases) {
+    static int builds;
+    builds = 0;
+    const size_t n = c.built;
+    ASSERT_TRUE(SoundLibrary::add(c.name, {[n] {
+                                             ++builds;
+                                             return ramp(n, 2.f);
+                                           },
+                                           0.5f, 1, 0.01f}));
+    auto clip = SoundLibrary::get(c.name);
+    ASSERT_NE(clip, nullptr) << c.name;
+    EXPECT_EQ(clip->frames(), 441) << c.name;
+    EXPECT_FALSE(clip->ready()) << c.name;
+    EXPECT_EQ(builds, 0) << c.name;
+    ASSERT_EQ(clip->samples().size(), 441u) << c.name;
+    EXPECT_TRUE(clip->ready()) << c.name;
+    const float last = c.built < 441 ? 0.f : 0.5f * 441.f / float(c.built);  // cut, or padded with silence
+    EXPECT_NEAR(clip->samples().back(), last, 1e-6f) << c.name;
+    if (c.built == 441) {
+      EXPECT_NEAR(peakOf(clip->samples()), 0.5f, 1e-6f);
+    }
+    clip->samples();
+    EXPECT_EQ(builds, 1) << c.name;
+  }
+}
+
 TEST(SoundLibrary, BuildsOnFirstRequestOnceAndSharesTheClip) {
   static int builds = 0;
   ASSERT_TRUE(SoundLibrary::add("test.counted", {[] {

@@ -118,3 +118,31 @@ TEST_F(Raycast, SeesObjectsMovedInCodeAfterSyncTransforms) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// What a recording of a run needs to know: the catch-ups that are not a
+// step's, whoever causes them, and only those.
+TEST_F(Raycast, CatchUpsOutsideAStepAreToldAndAStepsAreNot) {
+  box("Wall", {0, 0, 5});
+  int told = 0;
+  physics.setCatchUpListener([&told] { ++told; });
+  steps(2);
+  EXPECT_EQ(told, 0) << "a step's own catch-up";
+  physics.raycast({0, 0, 0}, {0, 0, 1}, 100);
+  EXPECT_EQ(told, 0) << "the frame's state was already caught up";
+  box("New", {3, 0, 5});
+  physics.raycast({0, 0, 0}, {0, 0, 1}, 100);
+  EXPECT_EQ(told, 1) << "a collider added since: the query catches up";
+  physics.raycast({0, 0, 0}, {0, 0, 1}, 100);
+  EXPECT_EQ(told, 1);
+  physics.syncTransforms();
+  EXPECT_EQ(told, 2);
+  physics.setCatchUpListener({});
+  physics.syncTransforms();
+  EXPECT_EQ(told, 2);
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -82,6 +82,34 @@ TEST(IconLibrary, MalformedPicturesSayWhere) {
   EXPECT_NE(error.find("Missing"), std::string::npos);
 }
 
+// An interface asks for its pictures long before it shows them, if ever:
+// the size is there at once, the pixels when something first needs them,
+// the same as a picture painted straight away.
+TEST(IconLibrary, APictureAskedForUnpaintedIsPaintedOnFirstUse) {
+  const auto path = std::filesystem::temp_directory_path() / "gf_icons_unpainted.json";
+  std::ofstream(path) << R"({"format": 1, "pixelsPerUnit": 2, "outline": {"width": 1, "color": [0, 0, 0]},
+    "icons": {"Dot": {"size": [12, 10], "shapes": [{"circle": [6, 5, 3], "color": [1, 0, 0]}]},
+              "Bad": {"shapes": [{"circle": [1, 2], "color": [1, 1, 1]}]}}})";
+  IconLibrary::setFile(path);
+  std::string error;
+  auto lazy = IconLibrary::findUnpainted("Dot", error);
+  ASSERT_TRUE(lazy) << error;
+  EXPECT_EQ(lazy->width, 24);
+  EXPECT_EQ(lazy->height, 20);
+  EXPECT_TRUE(lazy->pixels.empty());
+  lazy->ensurePixels();
+  ASSERT_EQ(lazy->pixels.size(), 24u * 20u * 4u);
+  auto painted = IconLibrary::paint("Dot", json::parse(std::ifstream(path)), error);
+  ASSERT_TRUE(painted) << error;
+  EXPECT_EQ(lazy->pixels, painted->pixels);
+  EXPECT_EQ(IconLibrary::find("Dot", error), lazy);
+  // A malformed picture is refused at once, not when it is first drawn.
+  EXPECT_FALSE(IconLibrary::findUnpainted("Bad", error));
+  EXPECT_NE(error.find("/icons/Bad/shapes/0"), std::string::npos) << error;
+  IconLibrary::setFile({});
+  std::filesystem::remove(path);
+}
+
 TEST(IconLibrary, AnUnreadableFileNamesItself) {
   const auto path = std::filesystem::temp_directory_path() / "gf_icons_broken.json";
   std::ofstream(path) << "{ not json";
