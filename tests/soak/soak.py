@@ -24,6 +24,7 @@ import sys
 import threading
 import time
 
+ASAN_QUARANTINE_MB = 16
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "WARNING: AddressSanitizer", "SUMMARY: UndefinedBehaviorSanitizer")
 
@@ -33,6 +34,18 @@ def level_range(text):
     if not m or int(m.group(1)) < 1 or int(m.group(2)) < int(m.group(1)):
         raise argparse.ArgumentTypeError(f"'{text}' is not a range of levels A-B")
     return int(m.group(1)), int(m.group(2))
+
+
+def child_environment():
+    """AddressSanitizer keeps freed blocks in a quarantine (256 MB by default)
+    before it reuses them, so under it the resident size climbs through the
+    first levels whatever the game does. A small quarantine fills within the
+    first level and still catches a use of a block freed shortly before."""
+    env = os.environ.copy()
+    options = env.get("ASAN_OPTIONS", "")
+    if "quarantine_size_mb" not in options:
+        env["ASAN_OPTIONS"] = ":".join(o for o in (options, f"quarantine_size_mb={ASAN_QUARANTINE_MB}") if o)
+    return env
 
 
 def sample_rss(pid, samples, done):
@@ -85,7 +98,7 @@ def main():
     done = threading.Event()
     started = time.monotonic()
     with open(log_path, "w") as log:
-        proc = subprocess.Popen(cmd, stdout=log, stderr=subprocess.STDOUT)
+        proc = subprocess.Popen(cmd, stdout=log, stderr=subprocess.STDOUT, env=child_environment())
         sampler = threading.Thread(target=sample_rss, args=(proc.pid, samples, done), daemon=True)
         sampler.start()
         try:
