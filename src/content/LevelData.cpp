@@ -67,6 +67,15 @@ LevelData loadLevelData(const std::filesystem::path& file, std::string& error) {
   return data;
 }
 
+LevelData parseLevelData(const std::string& text, const std::string& file, std::string& error) {
+  LevelData data;
+  if (auto problem = readTableText(text, file, [&](const TableObject& root) { readLevels(root, data); })) {
+    error = problem->message();
+    return {};
+  }
+  return data;
+}
+
 std::filesystem::path levelDataFile() {
   return assetRoot() / "levels" / "levels.json";
 }

@@ -29,6 +29,8 @@ inline constexpr int kLeastEnemyKinds = 4;
 // Parses a level table file. On any fault it returns empty tables and puts a
 // message naming the file, the place and the reason into `error`.
 LevelData loadLevelData(const std::filesystem::path& file, std::string& error);
+// The same over text already in memory; `file` only names it in messages.
+LevelData parseLevelData(const std::string& text, const std::string& file, std::string& error);
 
 // assets/levels/levels.json, as start-up put it in use; code that runs
 // without that start-up (unit tests) loads it on first use, logging a fault.

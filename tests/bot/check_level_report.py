@@ -16,7 +16,8 @@ import shutil
 import subprocess
 import sys
 
-HEADER = ["level", "result", "game_seconds", "shots", "hit_rate", "health_left", "coins_earned", "zombies_killed"]
+HEADER = ["level", "result", "game_seconds", "shots", "hit_rate", "health_left", "coins_earned", "zombies_killed",
+          "rss_kb"]
 
 
 def fail(why):
@@ -62,11 +63,13 @@ def main():
     for r in body:
         level, result = int(r[0]), r[1]
         seconds, shots, hit_rate = float(r[2]), int(r[3]), float(r[4])
-        health, coins, kills = float(r[5]), int(r[6]), int(r[7])
+        health, coins, kills, rss_kb = float(r[5]), int(r[6]), int(r[7]), int(r[8])
         if result != "won":
             fail(f"level {level} was {result}")
         if not (0 < seconds < 900) or shots <= 0 or not (0 < hit_rate <= 1) or not (0 < health <= 100):
             fail(f"level {level}: numbers out of range: {r}")
+        if rss_kb <= 0:
+            fail(f"level {level}: no resident memory recorded: {r}")
         if coins <= 0 or kills <= 0:
             fail(f"level {level}: a win that paid {coins} coins for {kills} kills")
     with open(os.path.join(work, "levels.png"), "rb") as f:

@@ -11,6 +11,7 @@
 #include "game/weapons/GunControlSystem.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessMemory.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -128,6 +129,10 @@ void Autoplay::setUp() {
         startedAt_ = world_.time().time;
         current_ = {};
         current_.level = level;
+        // Taken as the level begins, with the last one's scene gone and this
+        // one's built: what stays from level to level, not what a fight
+        // holds for a moment (a crowd of bodies, the result panel).
+        current_.rssKb = residentKilobytes();
       },
       [this](int level, game::BotOutcome outcome, const game::BotFight& fight) {
         LevelReportRow row;
@@ -147,6 +152,7 @@ void Autoplay::setUp() {
           row.zombiesKilled = spawner->Enemy_Kill_Counter;
         else if (const auto* popup = world_.findObjectOfType<game::WinLostPopup>(true))
           row.zombiesKilled = popup->TotalKilledEnamy;
+        row.rssKb = current_.rssKb;
         // A level played again keeps the row of its last try.
         if (!rows_.empty() && rows_.back().level == level)
           rows_.back() = row;

@@ -84,8 +84,8 @@ std::filesystem::path reportPlotFile(const std::filesystem::path& file) {
 std::string reportCsv(const std::vector<LevelReportRow>& rows) {
   std::string out = std::string(kLevelReportHeader) + "\n";
   for (const LevelReportRow& r : rows)
-    out += fmt::format("{},{},{:.2f},{},{:.3f},{:.0f},{},{}\n", r.level, r.result, r.gameSeconds, r.shots,
-                       r.hitRate, r.healthLeft, r.coinsEarned, r.zombiesKilled);
+    out += fmt::format("{},{},{:.2f},{},{:.3f},{:.0f},{},{},{}\n", r.level, r.result, r.gameSeconds, r.shots,
+                       r.hitRate, r.healthLeft, r.coinsEarned, r.zombiesKilled, r.rssKb);
   return out;
 }
 

@@ -16,10 +16,13 @@ struct LevelReportRow {
   float healthLeft = 0;  // percent
   int coinsEarned = 0;
   int zombiesKilled = 0;
+  // The game's resident memory as the level began: the soak test holds the
+  // last level's to the second's.
+  long rssKb = 0;
 };
 
 inline constexpr const char* kLevelReportHeader =
-    "level,result,game_seconds,shots,hit_rate,health_left,coins_earned,zombies_killed";
+    "level,result,game_seconds,shots,hit_rate,health_left,coins_earned,zombies_killed,rss_kb";
 
 std::string reportCsv(const std::vector<LevelReportRow>& rows);
 

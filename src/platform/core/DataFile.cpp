@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -52,6 +53,32 @@ bool depthWithinLimit(const std::string& text, DataFileProblem& problem) {
     }
   }
   return true;
+}
+
+// The first place `token` stands outside a string as a whole token: the
+// library names a number too large for a double, but not where it is.
+std::size_t tokenAt(const std::string& text, const std::string& token) {
+  auto partOfNumber = [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || std::strchr("+-.eE", c);
+  };
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (text.compare(i, token.size(), token) == 0 && (i == 0 || !partOfNumber(text[i - 1])) &&
+               (i + token.size() >= text.size() || !partOfNumber(text[i + token.size()]))) {
+      return i;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -119,6 +146,16 @@ bool parseAs(const std::string& text, Json& out, DataFileProblem& problem) {
     problem = {placeOf(text, byte), std::string(cutShort ? "is not valid JSON (the file ends too soon): "
                                                          : "is not valid JSON: ") +
                                         reason};
+    return false;
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number beyond a double's range ("1e400"): the one other fault the
+    // parser throws, as a different type.
+    std::string reason = e.what();
+    std::string token;
+    if (auto open = reason.find('\''), close = reason.rfind('\''); open != std::string::npos && close > open)
+      token = reason.substr(open + 1, close - open - 1);
+    problem = {placeOf(text, token.empty() ? 0 : tokenAt(text, token)),
+               "is not valid JSON: the number " + token + " is out of range"};
     return false;
   }
   return true;

@@ -539,13 +539,6 @@ bool checkLinks(const json& node, const json& scope, const std::string& ptr, Fau
   return true;
 }
 
-bool readFile(const std::filesystem::path& file, json& out, std::string& error) {
-  DataFileProblem problem;
-  if (readJsonFile(file, out, problem)) return true;
-  error = problem.message();
-  return false;
-}
-
 // ---------------------------------------------------------------- building
 
 struct PendingField {
@@ -600,31 +593,46 @@ bool PrefabLibrary::loadAll(std::vector<std::string>& errors) {
 }
 
 bool PrefabLibrary::loadAll(const std::filesystem::path& dir, std::vector<std::string>& errors) {
-  LibraryState& lib = library();
-  lib.prefabs.clear();
-  lib.sceneTemplates.clear();
-  lib.dir = dir;
-  lib.loaded = true;
   const size_t before = errors.size();
-  Loader loader;
-  loader.errors = &errors;
-
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   if (ec) {
+    files.clear();
     errors.push_back(dir.string() + ": cannot list the prefab folder: " + ec.message());
-    return false;
   }
   std::sort(files.begin(), files.end());
-
+  std::vector<Source> sources;
   for (const auto& file : files) {
+    Source source{file, {}};
+    if (DataFileProblem problem; !readDataFile(file, source.text, problem)) {
+      errors.push_back(file.string() + ": " + problem.message());
+      continue;
+    }
+    sources.push_back(std::move(source));
+  }
+  loadSources(sources, errors);
+  library().dir = dir;
+  return errors.size() == before;
+}
+
+bool PrefabLibrary::loadSources(const std::vector<Source>& sources, std::vector<std::string>& errors) {
+  LibraryState& lib = library();
+  lib.prefabs.clear();
+  lib.sceneTemplates.clear();
+  lib.dir.clear();
+  lib.loaded = true;
+  const size_t before = errors.size();
+  Loader loader;
+  loader.errors = &errors;
+
+  for (const Source& source : sources) {
+    const std::filesystem::path& file = source.file;
     const std::string name = file.stem().string();
-    std::string error;
     json raw;
-    if (!readFile(file, raw, error)) {
-      errors.push_back(file.string() + ": " + error);
+    if (DataFileProblem problem; !parseJsonText(source.text, raw, problem)) {
+      errors.push_back(file.string() + ": " + problem.message());
       continue;
     }
     Fault fault;
@@ -691,6 +699,11 @@ void PrefabLibrary::clear() {
 }
 
 GameObject* PrefabLibrary::buildTemplate(World& world, const std::string& name, GameObject* parent) {
+  return buildTemplate(world, name, parent, false);
+}
+
+GameObject* PrefabLibrary::buildTemplate(World& world, const std::string& name, GameObject* parent,
+                                         bool asSceneTemplate) {
   LibraryState& lib = library();
   if (!lib.loaded) {
     std::vector<std::string> errors;
@@ -705,6 +718,10 @@ GameObject* PrefabLibrary::buildTemplate(World& world, const std::string& name, 
   const Prefab& prefab = it->second;
   std::vector<PendingField> pending;
   GameObject& root = buildNode(world, prefab.expanded, parent, nullptr, pending, "");
+  // Known as the scene's copy before its fields are set: a prefab that names
+  // itself ({"prefab": "Barrel"} inside Barrel), or two that name each other,
+  // then find this one instead of building another without end.
+  if (asSceneTemplate) lib.sceneTemplates[name] = root.handle();
   for (const PendingField& p : pending) {
     Linker link;
     link.building = true;
@@ -737,9 +754,7 @@ GameObject* PrefabLibrary::sceneTemplate(World& world, const std::string& name) 
     auto* g = dynamic_cast<GameObject*>(Object::resolve(it->second));
     if (g && &g->world() == &world && !g->isDestroying()) return g;
   }
-  GameObject* g = buildTemplate(world, name);
-  if (g) lib.sceneTemplates[name] = g->handle();
-  return g;
+  return buildTemplate(world, name, nullptr, true);
 }
 
 GameObject* PrefabLibrary::spawn(World& world, const std::string& name, GameObject* parent) {

@@ -55,6 +55,15 @@ class PrefabLibrary {
   // refused, the sound ones stay usable.
   static bool loadAll(const std::filesystem::path& dir, std::vector<std::string>& errors);
   static bool loadAll(std::vector<std::string>& errors);
+  // One prefab file already in memory: the file names it ("Zombie.json" is
+  // the prefab "Zombie") and its messages; nothing is read from disk.
+  struct Source {
+    std::filesystem::path file;
+    std::string text;
+  };
+  // The same checks over files in memory (the fuzz targets, tests that make
+  // prefabs up); replaces what was loaded.
+  static bool loadSources(const std::vector<Source>& sources, std::vector<std::string>& errors);
   static bool has(const std::string& name);
   static std::vector<std::string> names();
   // Forgets what was loaded (tests that load their own folders).
@@ -71,6 +80,10 @@ class PrefabLibrary {
   static GameObject* spawn(World& world, const std::string& name, GameObject* parent);
   static GameObject* spawn(World& world, const std::string& name, const glm::vec3& position,
                            const glm::quat& rotation);
+
+ private:
+  static GameObject* buildTemplate(World& world, const std::string& name, GameObject* parent,
+                                   bool asSceneTemplate);
 };
 
 }  // namespace gf

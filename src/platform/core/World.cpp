@@ -211,13 +211,18 @@ GameObject* World::instantiate(const GameObject& original, const glm::vec3& posi
   };
   GameObject* root = cloneTree(original, parent);
   root->name = original.name + "(Clone)";
-  for (auto& [src, dst] : pairs) {
+  // Plain names rather than structured bindings: clang 14 (the fuzz build)
+  // cannot capture those in a lambda.
+  for (const auto& pair : pairs) {
+    const Component* src = pair.first;
+    Component* dst = pair.second;
     void* s = const_cast<Component*>(src);
     src->type().forEachField([&](const FieldInfo& f) {
       if (f.type) f.type->copy(f.address(dst), f.address(s));
     });
   }
-  for (auto& [src, dst] : pairs) {
+  for (const auto& pair : pairs) {
+    Component* dst = pair.second;
     dst->type().forEachField([&](const FieldInfo& f) {
       if (f.type) f.type->remap(f.address(dst), remap);
     });

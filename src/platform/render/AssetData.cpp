@@ -2,7 +2,10 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace gf {
 namespace {
@@ -63,16 +66,39 @@ bool positive(const json& shape, const char* key, float fallback, float& out, st
   return true;
 }
 
+// A whole count of `shape`'s subdivisions in [least, most], or its default.
+// The top keeps a typo ("segments": 1600) from building a mesh of millions
+// of triangles.
+bool count(const json& shape, const char* key, int fallback, int least, int most, int& out,
+           std::string& error) {
+  auto it = shape.find(key);
+  if (it == shape.end()) {
+    out = fallback;
+    return true;
+  }
+  const double d = it->is_number() ? it->get<double>() : 0;
+  if (!it->is_number() || d != std::floor(d) || d < least || d > most) {
+    error = fmt::format("\"{}\": expected a whole number from {} to {}", key, least, most);
+    return false;
+  }
+  out = static_cast<int>(d);
+  return true;
+}
+
+constexpr int kMostSegments = 64;
+
 std::shared_ptr<Mesh> roundMesh(const std::string& kind, const json& shape, Color color, std::string& error) {
   if (!onlyKeys(shape, {"radius", "height", "segments", "rings"}, error)) return nullptr;
-  float radius, height = 0, segments, rings;
+  float radius, height = 0;
+  int segments, rings;
   if (!positive(shape, "radius", 0, radius, error)) return nullptr;
   if (kind != "sphere" && !positive(shape, "height", 0, height, error)) return nullptr;
-  if (!positive(shape, "segments", kind == "capsule" ? 10.f : 12.f, segments, error)) return nullptr;
-  if (!positive(shape, "rings", 8, rings, error)) return nullptr;
-  if (kind == "sphere") return meshes::sphere(radius, int(segments), int(rings), color);
-  if (kind == "capsule") return meshes::capsule(radius, height, int(segments), color);
-  return meshes::cylinder(radius, height, int(segments), color);
+  if (!count(shape, "segments", kind == "capsule" ? 10 : 12, 3, kMostSegments, segments, error))
+    return nullptr;
+  if (!count(shape, "rings", 8, 2, kMostSegments, rings, error)) return nullptr;
+  if (kind == "sphere") return meshes::sphere(radius, segments, rings, color);
+  if (kind == "capsule") return meshes::capsule(radius, height, segments, color);
+  return meshes::cylinder(radius, height, segments, color);
 }
 
 }  // namespace

@@ -79,7 +79,10 @@ std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where) {
   };
   // Low-poly figures need few segments; a typo of a huge count must not
   // build a mesh of millions of triangles.
-  const int segments = std::clamp(s.value("segments", 8), 3, 48);
+  // Read as a double first: a count like 1e20 does not fit an int.
+  if (s.contains("segments") && !s["segments"].is_number())
+    throw ParseError{where + ": \"segments\" must be a number"};
+  const int segments = static_cast<int>(std::clamp(s.value("segments", 8.0), 3.0, 48.0));
   if (s.contains("box")) return meshes::box(vec3At(s, "box", {}, where));
   if (s.contains("sphere")) {
     return meshes::sphere(floats("sphere", 1)[0], segments, std::max(segments / 2 + 1, 3));

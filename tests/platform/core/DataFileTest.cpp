@@ -55,6 +55,10 @@ TEST(DataFile, TextThatIsNotJsonGivesLineColumnAndByte) {
       {"{\"a\": [1, 2", "line 1, column 12 (byte 12): is not valid JSON (the file ends too soon)"},
       {std::string(kMostJsonDepth + 1, '['),
        "line 1, column 65 (byte 65): is nested more than 64 levels deep"},
+      // Too large for a double; the same digits in a text are not what is named.
+      {"{\"1e400\": 5,\n \"b\": [1e400]}",
+       "line 2, column 8 (byte 21): is not valid JSON: the number 1e400 is out of range"},
+      {"[0, -1e400]", "line 1, column 5 (byte 5): is not valid JSON: the number -1e400 is out of range"},
   };
   for (const Case& c : cases) {
     nlohmann::json doc;

@@ -173,6 +173,27 @@ TEST_F(PrefabLibraryTest, PlacedAndNamedPrefabsResolveInTheirOwnScope) {
   EXPECT_EQ(gf::PrefabLibrary::sceneTemplate(world, "Body"), shared);
 }
 
+TEST_F(PrefabLibraryTest, PrefabsThatNameThemselvesOrEachOtherShareTheSceneTemplates) {
+  // A barrel whose blast is another barrel, and two kinds that spawn each other.
+  file("Barrel", R"({"format": 1, "components": {"Part": {"target": {"prefab": "Barrel"}}}})");
+  file("Hen", R"({"format": 1, "components": {"Part": {"target": {"prefab": "Egg"}}}})");
+  file("Egg", R"({"format": 1, "components": {"Part": {"target": {"prefab": "Hen"}}}})");
+  ASSERT_TRUE(load().empty());
+  gf::GameObject* barrel = gf::PrefabLibrary::sceneTemplate(world, "Barrel");
+  ASSERT_NE(barrel, nullptr);
+  EXPECT_EQ(barrel->getComponent<Part>()->target.get(), barrel);
+  gf::GameObject* hen = gf::PrefabLibrary::sceneTemplate(world, "Hen");
+  ASSERT_NE(hen, nullptr);
+  gf::GameObject* egg = gf::PrefabLibrary::sceneTemplate(world, "Egg");
+  EXPECT_EQ(hen->getComponent<Part>()->target.get(), egg);
+  EXPECT_EQ(egg->getComponent<Part>()->target.get(), hen);
+  const size_t objects = objectCount();
+  gf::GameObject* own = gf::PrefabLibrary::buildTemplate(world, "Barrel");
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->getComponent<Part>()->target.get(), barrel) << "a template of its own names the shared one";
+  EXPECT_EQ(objectCount(), objects + 1);
+}
+
 TEST_F(PrefabLibraryTest, ASpawnedCopyIsLiveKeepsItsNameAndPlaceAndPointsIntoItself) {
   file("Body", kBody);
   ASSERT_TRUE(load().empty());

@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -142,3 +143,32 @@ TEST(MeshBuilders, EditsChangeTheVersionTheRendererWatches) {
 
 }  // namespace
 }  // namespace gf
+
+TEST(MeshData, SubdivisionsAreWholeCountsInTheirRange) {
+  struct Case {
+    const char* json;
+    const char* refusal;  // nullptr: built
+  };
+  const Case cases[] = {
+      {R"({"sphere": {"radius": 1}})", nullptr},
+      {R"({"cylinder": {"radius": 1, "height": 2, "segments": 64}})", nullptr},
+      {R"({"sphere": {"radius": 1, "segments": 30000, "rings": 30000}})",
+       "\"segments\": expected a whole number"},
+      {R"({"capsule": {"radius": 1, "height": 2, "segments": 3e9}})",
+       "\"segments\": expected a whole number"},
+      {R"({"sphere": {"radius": 1, "segments": 7.5}})", "\"segments\": expected a whole number"},
+      {R"({"sphere": {"radius": 1, "rings": 1}})", "\"rings\": expected a whole number from 2 to 64"},
+      {R"({"sphere": {"radius": 1, "rings": "8"}})", "\"rings\": expected a whole number"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    auto mesh = gf::Mesh::fromData(nlohmann::ordered_json::parse(c.json), error);
+    if (!c.refusal) {
+      ASSERT_TRUE(mesh) << c.json << ": " << error;
+      EXPECT_GT(mesh->triangleCount(), 0u) << c.json;
+    } else {
+      EXPECT_FALSE(mesh) << c.json;
+      EXPECT_NE(error.find(c.refusal), std::string::npos) << c.json << ": " << error;
+    }
+  }
+}

@@ -208,11 +208,15 @@ TEST(ModelParse, AModelPastItsSizeOrDepthIsRefused) {
 }
 
 TEST(ModelParse, AHugeSegmentCountIsCapped) {
-  std::string error;
-  auto m = ModelDef::parse(R"({"parts": [{"name": "a", "shapes": [{"sphere": 1, "segments": 100000000}]}]})",
-                           error);
-  ASSERT_TRUE(m) << error;
-  EXPECT_LT(m->parts[0].mesh->vertices.size(), 5000u);
+  // 1e20 is beyond an int: it is capped as a number, never converted first.
+  for (const char* count : {"100000000", "1e20", "2.5e9"}) {
+    std::string error;
+    auto m = ModelDef::parse(
+        std::string(R"({"parts": [{"name": "a", "shapes": [{"sphere": 1, "segments": )") + count + "}]}]}",
+        error);
+    ASSERT_TRUE(m) << count << ": " << error;
+    EXPECT_LT(m->parts[0].mesh->vertices.size(), 5000u) << count;
+  }
 }
 
 TEST(ModelLibrary, ShippedModelsLoadWithTheStatesTheGameUses) {
