@@ -1,5 +1,6 @@
 #include "platform/render/ScenePass.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Texture.h"
 
@@ -65,7 +66,6 @@ layout(location = 9) in vec4 aProbeDirection;
 uniform mat4 uViewProj;
 uniform mat4 uSunViewProj;
 uniform vec3 uCameraPos;
-uniform int uLocalLightMode;  // 0 per vertex, 1 per instance probe, 2 per pixel
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uReflection;
@@ -92,11 +92,10 @@ void main() {
   vec3 toEye = uCameraPos - world.xyz;
   float dist = length(toEye);
   vec3 local = vec3(0.0);
-  if (uLocalLightMode == 1)
-    local = aProbeColor.rgb * clamp(dot(n, aProbeDirection.xyz) * 0.8 + 0.2, 0.0, 1.0);
-#ifdef VERTEX_LIGHTS
-  else if (uLocalLightMode == 0)
-    local = localLights(world.xyz, n);
+#if defined(PROBE_LIGHTS)
+  local = aProbeColor.rgb * clamp(dot(n, aProbeDirection.xyz) * 0.8 + 0.2, 0.0, 1.0);
+#elif defined(VERTEX_LIGHTS)
+  local = localLights(world.xyz, n);
 #endif
   vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + local;
   // A faint sky sheen at grazing angles gives shapes an edge against the dark.
@@ -120,12 +119,8 @@ in float vFog;
 out vec4 fragColor;
 uniform vec4 uAlbedo;
 uniform vec3 uEmissive;
-uniform int uFlat;
-uniform int uUnlit;
 uniform sampler2D uTexture;
-uniform int uHasTexture;
 uniform sampler2DShadow uShadow;
-uniform int uHasShadow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uSunColor;
 uniform vec3 uFogColor;
@@ -135,25 +130,33 @@ uniform vec3 uFogColor;
 #endif
 
 float sunShadow(float facing) {
-  if (uHasShadow == 0) return 1.0;
+#ifndef SHADOWED
+  return 1.0;
+#else
   vec3 p = vSunClip.xyz / vSunClip.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = 0.002 + 0.004 * (1.0 - facing);
   // Linear filtering of the depth comparison gives a 2x2 soft edge in one tap.
   return texture(uShadow, vec3(p.xy, p.z - bias));
+#endif
 }
 
 void main() {
   vec4 base = uAlbedo * vColor;
-  if (uHasTexture == 1) base *= texture(uTexture, vUv);
+#ifdef TEXTURED
+  base *= texture(uTexture, vUv);
+#endif
   vec3 color;
-  if (uUnlit == 1) {
-    color = base.rgb + uEmissive;
-  } else {
-    vec3 n;
+#ifdef UNLIT
+  color = base.rgb + uEmissive;
+#else
+  {
+#ifdef FLAT
     // Our world has +Z going into the screen, so screen up x screen right faces the viewer.
-    if (uFlat == 1) n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
-    else n = normalize(vNormal);
+    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+#else
+    vec3 n = normalize(vNormal);
+#endif
     float facing = dot(n, uSunDir);
     float sun = facing > 0.0 ? facing * sunShadow(facing) : 0.0;
     vec3 light = vLight + uSunColor * sun;
@@ -162,6 +165,7 @@ void main() {
 #endif
     color = base.rgb * light + vSheen + uEmissive;
   }
+#endif
   fragColor = vec4(mix(uFogColor, color, vFog), base.a);
 }
 )";
@@ -237,20 +241,84 @@ ScenePass::~ScenePass() {
   if (whiteTex_) glDeleteTextures(1, &whiteTex_);
 }
 
+namespace {
+
+std::string withDefine(std::string source, const char* name) {
+  return source.insert(source.find('\n') + 1, std::string("#define ") + name + "\n");
+}
+
+}  // namespace
+
+ScenePass::LitProgram* ScenePass::litProgram(LightWay way, const Material& material, bool shadowed) {
+  // Unlit pixels take neither the normal nor the sun: those switches would
+  // only make copies of one program.
+  const bool unlit = material.unlit;
+  const bool flat = !unlit && material.shading == Shading::Flat;
+  const bool textured = material.texture != nullptr;
+  const bool shadows = !unlit && shadowed;
+  const int key =
+      static_cast<int>(way) << 4 | (unlit ? 8 : 0) | (flat ? 4 : 0) | (textured ? 2 : 0) | (shadows ? 1 : 0);
+  std::unique_ptr<LitProgram>& slot = litPrograms_[key];
+  if (slot) return slot->built ? slot.get() : nullptr;
+  slot = std::make_unique<LitProgram>();
+  std::string vertex = withLocalLights(kLitVertex);
+  std::string fragment = withLocalLights(kLitFragment);
+  if (way == LightWay::Vertex) vertex = withDefine(vertex, "VERTEX_LIGHTS");
+  if (way == LightWay::Probe) vertex = withDefine(vertex, "PROBE_LIGHTS");
+  if (way == LightWay::Pixel) fragment = withDefine(fragment, "PIXEL_LIGHTS");
+  if (unlit) fragment = withDefine(fragment, "UNLIT");
+  if (flat) fragment = withDefine(fragment, "FLAT");
+  if (textured) fragment = withDefine(fragment, "TEXTURED");
+  if (shadows) fragment = withDefine(fragment, "SHADOWED");
+  const std::string name = fmt::format("lit program {}", key);
+  std::string error;
+  slot->built = slot->program.build(name.c_str(), vertex.c_str(), fragment.c_str(), error);
+  if (!slot->built) {
+    Log::errorf("Renderer: the {} does not build; what it draws is left out: {}", name, error);
+    return nullptr;
+  }
+  GlProgram& p = slot->program;
+  p.use();
+  p.set("uTexture", 0);
+  p.set("uShadow", 1);
+  return slot.get();
+}
+
+void ScenePass::prepare(LitProgram& lp, const Material& mat) {
+  GlProgram& p = lp.program;
+  if (lp.frame != frame_) {
+    lp.frame = frame_;
+    lp.material = nullptr;
+    const FrameUniforms& f = frameUniforms_;
+    p.set("uViewProj", f.viewProj);
+    p.set("uSunViewProj", f.sunViewProj);
+    p.set("uSunDir", f.sunDir);
+    p.set("uSunColor", f.sunColor);
+    p.set("uSkyAmbient", f.skyAmbient);
+    p.set("uGroundAmbient", f.groundAmbient);
+    p.set("uReflection", f.reflection);
+    p.set("uCameraPos", f.cameraPos);
+    p.set("uFogColor", f.fogColor);
+    p.set("uFogDensity", f.fogDensity);
+    // The lights' values change from frame to frame under the same mask.
+    lp.boundLights = ~0u;
+  }
+  if (lp.material != &mat) {
+    lp.material = &mat;
+    p.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
+    p.set("uEmissive", rgb(mat.emissive));
+  }
+}
+
 bool ScenePass::init(std::string& error) {
-  // The software rasteriser shades vertices on the calling thread and runs
-  // a loop's code even where a uniform switch skips it, so each way of
-  // taking point and spot lights gets a program of its own.
-  auto withDefine = [](std::string source, const char* name) {
-    return source.insert(source.find('\n') + 1, std::string("#define ") + name + "\n");
-  };
-  const std::string vertex = withLocalLights(kLitVertex);
-  const std::string fragment = withLocalLights(kLitFragment);
-  const std::string vertexLit = withDefine(vertex, "VERTEX_LIGHTS");
-  const std::string pixelLit = withDefine(fragment, "PIXEL_LIGHTS");
-  if (!lit_.build("lit", vertexLit.c_str(), fragment.c_str(), error)) return false;
-  if (!litProbe_.build("lit by probes", vertex.c_str(), fragment.c_str(), error)) return false;
-  if (!litPixel_.build("lit per pixel", vertex.c_str(), pixelLit.c_str(), error)) return false;
+  // The three ways of lighting with the commonest material, built now so a
+  // fault in the shaders' text shows at start-up.
+  const Material plain;
+  for (LightWay way : {LightWay::Vertex, LightWay::Probe, LightWay::Pixel})
+    if (!litProgram(way, plain, true)) {
+      error = "a lit program does not build (see the log)";
+      return false;
+    }
   if (!depth_.build("depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.build("sky", kSkyVertex, kSkyFragment, error)) return false;
   glGenBuffers(1, &instanceBuffer_);
@@ -568,9 +636,10 @@ uint32_t ScenePass::lightsReaching(const DrawBatch& b, int count) const {
   return mask;
 }
 
-void ScenePass::useLights(GlProgram& p, int slot, uint32_t mask) {
-  if (boundLights_[slot] == mask) return;
-  boundLights_[slot] = mask;
+void ScenePass::useLights(LitProgram& lp, uint32_t mask) {
+  if (lp.boundLights == mask) return;
+  lp.boundLights = mask;
+  GlProgram& p = lp.program;
   glm::vec4 posRange[kMaxLights], color[kMaxLights], dirCos[kMaxLights];
   int n = 0;
   for (int i = 0; i < kMaxLights; ++i) {
@@ -638,25 +707,17 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
     lightDirCos_[i] = glm::vec4(l.direction, l.type == 2 ? l.cosCutoff : -2.f);
   }
   buildTiles(viewProj, view.width, view.height, count);
-  for (GlProgram* each : {&lit_, &litProbe_, &litPixel_}) {
-    GlProgram& p = *each;
-    p.use();
-    p.set("uViewProj", viewProj);
-    p.set("uSunViewProj", sunVP);
-    p.set("uSunDir", sunDir);
-    p.set("uSunColor", sunColor);
-    p.set("uSkyAmbient", rgb(sky) * ambient);
-    p.set("uGroundAmbient", rgb(ground) * ambient);
-    p.set("uReflection", reflection);
-    p.set("uCameraPos", view.cameraPosition);
-    p.set("uFogColor", rgb(fogColor));
-    p.set("uFogDensity", fogOn ? fogDensity : 0.f);
-    p.set("uHasShadow", shadowed ? 1 : 0);
-    p.set("uTexture", 0);
-    p.set("uShadow", 1);
-    p.set("uLightCount", 0);
-  }
-  boundLights_[0] = boundLights_[1] = 0;
+  ++frame_;
+  frameUniforms_ = {viewProj,
+                    sunVP,
+                    sunDir,
+                    sunColor,
+                    rgb(sky) * ambient,
+                    rgb(ground) * ambient,
+                    view.cameraPosition,
+                    rgb(fogColor),
+                    reflection,
+                    fogOn ? fogDensity : 0.f};
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowTex_);
   glActiveTexture(GL_TEXTURE0);
@@ -680,33 +741,29 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
   for (size_t i = 0; i < list.batches.size(); ++i)
     if (seeThrough(list.batches[i])) order_.push_back(i);
 
-  const Material* bound = nullptr;
-  GlProgram* program = nullptr;
+  LitProgram* program = nullptr;
+  const Material* boundTexture = nullptr;
   auto drawBatches = [&](size_t from, size_t to) {
-    program = nullptr;
+    program = nullptr;  // the sky's program came between
     for (size_t k = from; k < to; ++k) {
       const size_t i = order_[k];
       const DrawBatch& b = list.batches[i];
       if (b.visibleCount == 0) continue;
-      GlProgram& p = b.probeLit ? litProbe_ : b.pixelLit ? litPixel_ : lit_;
-      if (&p != program) {
-        program = &p;
-        p.use();
-        bound = nullptr;
-      }
       const Material& mat = *b.material;
-      if (&mat != bound) {
-        bound = &mat;
-        p.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
-        p.set("uEmissive", rgb(mat.emissive));
-        p.set("uFlat", mat.shading == Shading::Flat ? 1 : 0);
-        p.set("uUnlit", mat.unlit ? 1 : 0);
-        p.set("uHasTexture", mat.texture ? 1 : 0);
+      const LightWay way = b.probeLit ? LightWay::Probe : b.pixelLit ? LightWay::Pixel : LightWay::Vertex;
+      LitProgram* lp = litProgram(way, mat, shadowed);
+      if (!lp) continue;
+      if (lp != program) {
+        program = lp;
+        lp->program.use();
+      }
+      prepare(*lp, mat);
+      if (&mat != boundTexture) {
+        boundTexture = &mat;
         glBindTexture(GL_TEXTURE_2D, mat.texture ? textureFor(mat.texture) : whiteTex_);
       }
       const uint32_t lights = b.probeLit ? 0 : lightsReaching(b, count);
       GpuMesh* m = meshFor(b.mesh);
-      p.set("uLocalLightMode", b.probeLit ? 1 : b.pixelLit ? 2 : 0);
       bindInstances(m->vao, instanceBuffer_, batchStart_[i], true);
       const auto instances = static_cast<GLsizei>(std::min(b.visibleCount, b.instances.size()));
       // Triangles count once however many tiles draw them.
@@ -723,13 +780,13 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
         for (const ScreenTile& tile : tiles_) {
           const uint32_t inTile = lights & tile.lights;
           glScissor(tile.x, tile.y, tile.width, tile.height);
-          useLights(p, 1, inTile);
+          useLights(*lp, inTile);
           issue();
         }
         glDisable(GL_SCISSOR_TEST);
         continue;
       }
-      if (!b.probeLit) useLights(p, &p == &lit_ ? 0 : 1, lights);
+      if (!b.probeLit) useLights(*lp, lights);
       issue();
     }
   };

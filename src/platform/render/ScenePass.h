@@ -79,17 +79,38 @@ class ScenePass {
   // Splits the scene's pixels into tiles, each with the lights (of the
   // frame's first `count`) whose sphere's screen rectangle meets it.
   void buildTiles(const glm::mat4& viewProj, int width, int height, int count);
-  // Loads the lights of `mask` into a program unless they are there already;
-  // `slot` 0 the per-vertex program, 1 the per-pixel one.
-  void useLights(GlProgram& p, int slot, uint32_t mask);
+  // How a batch takes its point and spot lights.
+  enum class LightWay { Vertex, Probe, Pixel };
+  // The software rasteriser runs both sides of a branch on a uniform for
+  // every pixel, so each material switch (unlit, faceted, textured, and
+  // whether the sun casts shadows) is compiled in or out: one program for
+  // each mix in use, built the first time it is needed.
+  struct LitProgram {
+    GlProgram program;
+    bool built = false;
+    uint64_t frame = 0;                  // the frame whose view and lighting it holds
+    uint32_t boundLights = ~0u;          // the lights loaded into it
+    const Material* material = nullptr;  // the material whose colours it holds
+  };
+  // What every lit program is given once a frame.
+  struct FrameUniforms {
+    glm::mat4 viewProj{1}, sunViewProj{1};
+    glm::vec3 sunDir{0, 1, 0}, sunColor{0}, skyAmbient{0}, groundAmbient{0}, cameraPos{0}, fogColor{0};
+    float reflection = 0, fogDensity = 0;
+  };
+  // Null, with the fault logged once, when the program does not build.
+  LitProgram* litProgram(LightWay way, const Material& material, bool shadowed);
+  // Brings a program's view, lighting and material up to this frame's.
+  void prepare(LitProgram& p, const Material& material);
+  // Loads the lights of `mask` into a program unless they are there already.
+  void useLights(LitProgram& p, uint32_t mask);
 
-  GlProgram lit_;       // point and spot lights per vertex
-  GlProgram litProbe_;  // small meshes, lit from per-instance probes
-  GlProgram litPixel_;  // coarse meshes, point and spot lights per pixel
+  std::unordered_map<int, std::unique_ptr<LitProgram>> litPrograms_;
+  FrameUniforms frameUniforms_;
+  uint64_t frame_ = 0;
   GlProgram depth_;
   GlProgram sky_;
   glm::vec4 lightPosRange_[kMaxLights]{}, lightColor_[kMaxLights]{}, lightDirCos_[kMaxLights]{};
-  uint32_t boundLights_[2] = {0, 0};
   uint32_t lightsInView_ = 0;  // bits of the frame's lights
   struct ScreenTile {
     int x = 0, y = 0, width = 0, height = 0;  // pixels of the scene's target
