@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <future>
+#include <system_error>
 
 namespace gf {
 namespace {
@@ -114,16 +116,27 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::init(std::string& error) {
-  if (!program_.build("ui", kVertex, kFragment, error)) return false;
   const char* files[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+  // Baking an atlas is plain CPU work on the atlas alone: the bold one is
+  // baked beside the regular one and the UI program, and joined before
+  // anything reads it.
+  std::string why[2];
+  std::future<bool> bold;
+  try {
+    bold = std::async(std::launch::async, [&] { return fonts_[1].load(files[1], why[1]); });
+  } catch (const std::system_error&) {
+    bold = std::async(std::launch::deferred, [&] { return fonts_[1].load(files[1], why[1]); });
+  }
+  const bool built = program_.build("ui", kVertex, kFragment, error);
+  const bool loaded[2] = {fonts_[0].load(files[0], why[0]), bold.get()};
+  if (!built) return false;
   for (int i = 0; i < 2; ++i) {
-    std::string why;
-    if (fonts_[i].load(files[i], why)) {
+    if (loaded[i]) {
       fontTex_[i] = makeTexture(FontAtlas::kSize, FontAtlas::kSize, fonts_[i].alpha().data(), GL_RED, GL_R8);
     } else {
       // Text is then left out; everything else still draws.
-      Log::errorf("Renderer: {}", why);
+      Log::errorf("Renderer: {}", why[i]);
     }
   }
   const unsigned char white[4] = {255, 255, 255, 255};
