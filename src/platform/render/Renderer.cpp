@@ -164,7 +164,7 @@ void Renderer::Impl::renderFrame(World& world) {
 }
 
 RenderSurface::RenderSurface(const RendererOptions& options)
-    : options_(options), context_(std::make_unique<GlContext>()) {
+    : options_(options), fonts_(std::make_unique<UiFontBake>()), context_(std::make_unique<GlContext>()) {
   context_->create(options_, error_);
 }
 
@@ -181,7 +181,7 @@ Renderer::Renderer(World& world, std::unique_ptr<RenderSurface> surface)
   bool ok = impl_->context->valid();
   ok = ok && impl_->scene.init(error);
   ok = ok && impl_->particles.init(error);
-  ok = ok && impl_->ui.init(error);
+  ok = ok && impl_->ui.init(error, std::move(surface->fonts_));
   impl_->ok = ok;
   if (!ok) {
     impl_->error = error;

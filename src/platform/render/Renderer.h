@@ -64,6 +64,7 @@ struct RenderStats {
 // world's loop, F11 toggles fullscreen, focus changes go to the focus
 // handler, and every event goes to the event handler (the input device).
 class GlContext;
+class UiFontBake;
 
 // The window (or offscreen surface) and its GL context, made on its own so
 // that a start can read its data on another thread meanwhile. Made and
@@ -78,6 +79,7 @@ class RenderSurface {
  private:
   friend class Renderer;
   RendererOptions options_;
+  std::unique_ptr<UiFontBake> fonts_;  // baked while the context is made
   std::unique_ptr<GlContext> context_;
   std::string error_;
 };

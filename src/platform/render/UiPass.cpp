@@ -115,21 +115,34 @@ UiPass::~UiPass() {
     if (s.id) glDeleteTextures(1, &s.id);
 }
 
-bool UiPass::init(std::string& error) {
+UiFontBake::UiFontBake() {
   const char* files[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
-  // Baking an atlas is plain CPU work on the atlas alone: the bold one is
-  // baked beside the regular one and the UI program, and joined before
-  // anything reads it.
-  std::string why[2];
-  std::future<bool> bold;
-  try {
-    bold = std::async(std::launch::async, [&] { return fonts_[1].load(files[1], why[1]); });
-  } catch (const std::system_error&) {
-    bold = std::async(std::launch::deferred, [&] { return fonts_[1].load(files[1], why[1]); });
+  for (int i = 0; i < 2; ++i) {
+    auto bake = [this, i, file = std::string(files[i])] { return fonts_[i].load(file, why_[i]); };
+    try {
+      jobs_[i] = std::async(std::launch::async, bake);
+    } catch (const std::system_error&) {
+      // No thread to spare: baked when finished, on the caller's thread.
+      jobs_[i] = std::async(std::launch::deferred, bake);
+    }
   }
+}
+
+void UiFontBake::finish(FontAtlas (&fonts)[2], bool (&loaded)[2], std::string (&why)[2]) {
+  for (int i = 0; i < 2; ++i) {
+    loaded[i] = jobs_[i].get();
+    fonts[i] = std::move(fonts_[i]);
+    why[i] = std::move(why_[i]);
+  }
+}
+
+bool UiPass::init(std::string& error, std::unique_ptr<UiFontBake> fonts) {
+  if (!fonts) fonts = std::make_unique<UiFontBake>();
   const bool built = program_.build("ui", kVertex, kFragment, error);
-  const bool loaded[2] = {fonts_[0].load(files[0], why[0]), bold.get()};
+  bool loaded[2] = {false, false};
+  std::string why[2];
+  fonts->finish(fonts_, loaded, why);
   if (!built) return false;
   for (int i = 0; i < 2; ++i) {
     if (loaded[i]) {
