@@ -42,7 +42,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
+#include <system_error>
 #include <thread>
 
 namespace gf {
@@ -103,16 +105,42 @@ struct Services {
 
 // Services run their frame hooks in the order they are added: input first
 // (the UI reads it), simulation next, sound and drawing last.
-Services addServices(World& world, const Options& opt, const std::filesystem::path& profileDir) {
+RendererOptions rendererOptions(const Options& opt) {
+  RendererOptions ro;
+  ro.offscreen = opt.offscreen;
+  ro.width = opt.size.x;
+  ro.height = opt.size.y;
+  return ro;
+}
+
+// A run that will draw makes its window and GL context here, on the thread
+// that draws, while a worker checks the designer's data. The worker fills
+// only the data's own tables and libraries (and logs, which is locked);
+// nothing reads those before the join, and the verdict is known before the
+// profile is opened.
+bool loadDesignerDataWhileMakingSurface(const Options& opt, std::unique_ptr<RenderSurface>& surface,
+                                        std::string& fault) {
+  const bool draws = !opt.headless && opt.replay.empty();
+  if (!draws) return content::loadDesignerData(fault);
+  std::future<bool> data;
+  try {
+    data = std::async(std::launch::async, [&fault] { return content::loadDesignerData(fault); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the same work, one after the other.
+    surface = std::make_unique<RenderSurface>(rendererOptions(opt));
+    return content::loadDesignerData(fault);
+  }
+  surface = std::make_unique<RenderSurface>(rendererOptions(opt));
+  return data.get();
+}
+
+Services addServices(World& world, const Options& opt, const std::filesystem::path& profileDir,
+                     std::unique_ptr<RenderSurface> surface) {
   Services s;
   // The window pumps its events before input latches them for the frame.
-  if (!opt.headless) {
-    RendererOptions ro;
-    ro.offscreen = opt.offscreen;
-    ro.width = opt.size.x;
-    ro.height = opt.size.y;
-    s.renderer = &world.addService<Renderer>(ro);
-  }
+  if (!opt.headless)
+    s.renderer = surface ? &world.addService<Renderer>(std::move(surface))
+                         : &world.addService<Renderer>(rendererOptions(opt));
   s.input =
       &world.addService<InputService>(InputBindings::loadOrDefaults(profileDir / InputBindings::kFileName));
   AppSettings app;
@@ -324,7 +352,8 @@ int runGame(int argc, char** argv) {
   if (!opt.assets.empty()) setAssetRoot(opt.assets);
   // A designer's faulty table stops the game before the profile is opened,
   // so nothing of the player's is touched.
-  if (std::string fault; !content::loadDesignerData(fault)) {
+  std::unique_ptr<RenderSurface> surface;
+  if (std::string fault; !loadDesignerDataWhileMakingSurface(opt, surface, fault)) {
     std::fprintf(stderr, "gravefire: %s\n", fault.c_str());
     return 1;
   }
@@ -368,7 +397,7 @@ int runGame(int argc, char** argv) {
   int code = 0;
   {
     World world;
-    const Services services = addServices(world, opt, profile);
+    const Services services = addServices(world, opt, profile, std::move(surface));
     if (services.renderer && !services.renderer->ok()) {
       std::fprintf(stderr, "gravefire: cannot draw: %s (try --headless)\n",
                    services.renderer->error().c_str());

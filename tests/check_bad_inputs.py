@@ -129,14 +129,19 @@ def link_at_temporary(box: Sandbox) -> Path:
     return box.root / "shots/shot.png"
 
 
-def broken_asset_row(name: str, relative: str, damage: Callable[[Path], None], says: list, code: int = 1) -> Row:
+def broken_asset_row(name: str, relative: str, damage: Callable[[Path], None], says: list, code: int = 1,
+                     drawn: bool = False) -> Row:
     """A designer's data file of a private copy of the assets, damaged by
     `damage`: the game refuses to start, names the file, and the played
-    profile beside it is left as it was."""
+    profile beside it is left as it was. A drawn run checks its data while
+    it makes its window, and must refuse it just the same."""
 
     def setup(box: Sandbox) -> list:
         assets = box.assets()
         damage(assets / relative)
+        if drawn:
+            return ["--offscreen", "--size", "64x36", "--seed", "1", "--profile", str(box.played_profile()),
+                    "--assets", str(assets), "--frames", "1"]
         return headless(box, "--assets", str(assets), "--frames", "1")
 
     return Row(name, setup, code, says)
@@ -316,6 +321,11 @@ ROWS = [
                      ["zombie.json", "part hips"]),
     broken_asset_row("a zombie model that draws nothing", "render/models/zombie.json", edit_json(no_shapes),
                      ["render/models/zombie.json: draws nothing", "prefabs/Zombie.json: /components/ModelRenderer/model"]),
+    broken_asset_row("table cut short, drawn", "tables/economy.json", cut_in_half,
+                     ["tables/economy.json: line ", "the file ends too soon"], drawn=True),
+    broken_asset_row("a zombie model that draws nothing, drawn", "render/models/zombie.json", edit_json(no_shapes),
+                     ["render/models/zombie.json: draws nothing", "prefabs/Zombie.json: /components/ModelRenderer/model"],
+                     drawn=True),
     broken_asset_row("a model past the size cap", "render/models/zombie.json", edit_json(huge_model),
                      ["render/models/zombie.json: has 20000 shapes; a model may have at most 2048"]),
     # The player's input settings: refused values fall back to the defaults,

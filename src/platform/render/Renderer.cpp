@@ -24,7 +24,7 @@ namespace gf {
 struct Renderer::Impl {
   RendererOptions options;
   std::string error;
-  GlContext context;
+  std::unique_ptr<GlContext> context = std::make_unique<GlContext>();
   ScenePass scene;
   ParticlePass particles;
   UiPass ui;
@@ -97,8 +97,8 @@ void Renderer::Impl::renderFrame(World& world) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   stats = {};
-  width = std::max(context.drawableWidth(), 1);
-  height = std::max(context.drawableHeight(), 1);
+  width = std::max(context->drawableWidth(), 1);
+  height = std::max(context->drawableHeight(), 1);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
@@ -163,13 +163,25 @@ void Renderer::Impl::renderFrame(World& world) {
   stats.frameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-Renderer::Renderer(World& world, RendererOptions options) : Service(world), impl_(std::make_unique<Impl>()) {
-  impl_->options = std::move(options);
-  std::string error;
-  bool ok = impl_->context.create(impl_->options, error);
+RenderSurface::RenderSurface(const RendererOptions& options)
+    : options_(options), fonts_(std::make_unique<UiFontBake>()), context_(std::make_unique<GlContext>()) {
+  context_->create(options_, error_);
+}
+
+RenderSurface::~RenderSurface() = default;
+
+Renderer::Renderer(World& world, RendererOptions options)
+    : Renderer(world, std::make_unique<RenderSurface>(options)) {}
+
+Renderer::Renderer(World& world, std::unique_ptr<RenderSurface> surface)
+    : Service(world), impl_(std::make_unique<Impl>()) {
+  impl_->options = surface->options_;
+  impl_->context = std::move(surface->context_);
+  std::string error = surface->error_;
+  bool ok = impl_->context->valid();
   ok = ok && impl_->scene.init(error);
   ok = ok && impl_->particles.init(error);
-  ok = ok && impl_->ui.init(error);
+  ok = ok && impl_->ui.init(error, std::move(surface->fonts_));
   impl_->ok = ok;
   if (!ok) {
     impl_->error = error;
@@ -201,7 +213,7 @@ void Renderer::beforeFrame() {
   events.focus = impl_->focusHandler;
   events.quit = [this] { world().requestQuit(); };
   events.toggleFullscreen = [this] { setFullscreen(!fullscreen()); };
-  impl_->context.pumpEvents(events);
+  impl_->context->pumpEvents(events);
   // The UI and the pointers work in drawable pixels.
   const glm::vec2 size = drawableSize();
   if (auto* ui = world().service<UiService>()) ui->setScreenSize(size);
@@ -219,7 +231,7 @@ void Renderer::draw() {
       input && input->getButtonDown(FrameReadout::kButton))
     impl_->readout.toggle();
   impl_->renderFrame(world());
-  impl_->context.swap();
+  impl_->context->swap();
   if (impl_->readout.shown()) {
     const double drawMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const double frameMs = impl_->lastDraw == Clock::time_point{}
@@ -283,20 +295,20 @@ void Renderer::setFocusHandler(std::function<void(bool)> handler) {
   impl_->focusHandler = std::move(handler);
 }
 void Renderer::setFullscreen(bool on) {
-  impl_->context.setFullscreen(on);
+  impl_->context->setFullscreen(on);
 }
 bool Renderer::fullscreen() const {
-  return impl_->context.fullscreen();
+  return impl_->context->fullscreen();
 }
 glm::ivec2 Renderer::drawableSize() const {
   if (!impl_->ok) return {impl_->options.width, impl_->options.height};
-  return {impl_->context.drawableWidth(), impl_->context.drawableHeight()};
+  return {impl_->context->drawableWidth(), impl_->context->drawableHeight()};
 }
 
 }  // namespace gf
 
 namespace gf {
 float Renderer::pixelsPerPoint() const {
-  return impl_->ok ? impl_->context.pixelsPerPoint() : 1.f;
+  return impl_->ok ? impl_->context->pixelsPerPoint() : 1.f;
 }
 }  // namespace gf

@@ -63,9 +63,33 @@ struct RenderStats {
 // Windowed, beforeFrame() pumps the window's events: a quit request ends the
 // world's loop, F11 toggles fullscreen, focus changes go to the focus
 // handler, and every event goes to the event handler (the input device).
+class GlContext;
+class UiFontBake;
+
+// The window (or offscreen surface) and its GL context, made on its own so
+// that a start can read its data on another thread meanwhile. Made and
+// handed to the renderer on the thread that will draw.
+class RenderSurface {
+ public:
+  explicit RenderSurface(const RendererOptions& options);
+  ~RenderSurface();
+  RenderSurface(const RenderSurface&) = delete;
+  RenderSurface& operator=(const RenderSurface&) = delete;
+
+ private:
+  friend class Renderer;
+  RendererOptions options_;
+  std::unique_ptr<UiFontBake> fonts_;  // baked while the context is made
+  std::unique_ptr<GlContext> context_;
+  std::string error_;
+};
+
 class Renderer : public Service {
  public:
   Renderer(World& world, RendererOptions options = {});
+  // Takes over a surface made beforehand; one that failed leaves the
+  // renderer not ok with the surface's reason.
+  Renderer(World& world, std::unique_ptr<RenderSurface> surface);
   ~Renderer() override;
 
   bool ok() const;

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <future>
+#include <system_error>
 
 namespace gf {
 namespace {
@@ -113,17 +115,41 @@ UiPass::~UiPass() {
     if (s.id) glDeleteTextures(1, &s.id);
 }
 
-bool UiPass::init(std::string& error) {
-  if (!program_.build("ui", kVertex, kFragment, error)) return false;
+UiFontBake::UiFontBake() {
   const char* files[2] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
   for (int i = 0; i < 2; ++i) {
-    std::string why;
-    if (fonts_[i].load(files[i], why)) {
+    auto bake = [this, i, file = std::string(files[i])] { return fonts_[i].load(file, why_[i]); };
+    try {
+      jobs_[i] = std::async(std::launch::async, bake);
+    } catch (const std::system_error&) {
+      // No thread to spare: baked when finished, on the caller's thread.
+      jobs_[i] = std::async(std::launch::deferred, bake);
+    }
+  }
+}
+
+void UiFontBake::finish(FontAtlas (&fonts)[2], bool (&loaded)[2], std::string (&why)[2]) {
+  for (int i = 0; i < 2; ++i) {
+    loaded[i] = jobs_[i].get();
+    fonts[i] = std::move(fonts_[i]);
+    why[i] = std::move(why_[i]);
+  }
+}
+
+bool UiPass::init(std::string& error, std::unique_ptr<UiFontBake> fonts) {
+  if (!fonts) fonts = std::make_unique<UiFontBake>();
+  const bool built = program_.build("ui", kVertex, kFragment, error);
+  bool loaded[2] = {false, false};
+  std::string why[2];
+  fonts->finish(fonts_, loaded, why);
+  if (!built) return false;
+  for (int i = 0; i < 2; ++i) {
+    if (loaded[i]) {
       fontTex_[i] = makeTexture(FontAtlas::kSize, FontAtlas::kSize, fonts_[i].alpha().data(), GL_RED, GL_R8);
     } else {
       // Text is then left out; everything else still draws.
-      Log::errorf("Renderer: {}", why);
+      Log::errorf("Renderer: {}", why[i]);
     }
   }
   const unsigned char white[4] = {255, 255, 255, 255};

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,11 +22,31 @@ class UiService;
 class World;
 struct UiRect;
 
+// The UI's two fonts (regular, bold) baked on worker threads from the moment
+// this is made, so a start can bake them while it makes its GL context.
+// Each atlas is touched by its own job alone until finish() joins them.
+class UiFontBake {
+ public:
+  UiFontBake();
+  ~UiFontBake() = default;  // the jobs are joined before the atlases go
+  UiFontBake(const UiFontBake&) = delete;
+  UiFontBake& operator=(const UiFontBake&) = delete;
+  // Waits for both and hands them over; false with the reason for a font
+  // that could not be baked.
+  void finish(FontAtlas (&fonts)[2], bool (&loaded)[2], std::string (&why)[2]);
+
+ private:
+  FontAtlas fonts_[2];
+  std::string why_[2];
+  std::future<bool> jobs_[2];
+};
+
 class UiPass {
  public:
   UiPass() = default;
   ~UiPass();
-  bool init(std::string& error);
+  // Bakes the fonts itself unless a bake was started earlier.
+  bool init(std::string& error, std::unique_ptr<UiFontBake> fonts = nullptr);
   // Returns the number of quads drawn.
   int draw(const World& world, int width, int height, int& drawCalls);
   // A small dark panel in the top-left corner with `lines` of text in the
