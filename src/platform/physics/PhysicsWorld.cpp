@@ -11,9 +11,12 @@ using bullet::toGlm;
 
 PhysicsWorld::PhysicsWorld(World& world) : Service(world), impl_(std::make_unique<Impl>(*this)) {
   impl_->dynamics.setGravity(toBt(impl_->gravity));
-  // Hundreds of agents move every step: find their new pairs in one pass
-  // per step rather than one tree walk per moved object.
-  impl_->broadphase.m_deferedcollide = true;
+  // Each moved object looks for new pairs itself, and only once it leaves a
+  // box grown ahead of its motion by half its size: a crowd's large sight
+  // volumes then walk the tree every few dozen steps, not the whole tree
+  // against itself every step.
+  impl_->broadphase.m_deferedcollide = false;
+  impl_->broadphase.m_prediction = 0.5f;
   impl_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&impl_->pairFilter);
   // Moves reach the simulation through the world's log, not a walk of every
   // collider.
