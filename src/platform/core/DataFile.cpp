@@ -26,11 +26,10 @@ std::string placeOf(const std::string& text, std::size_t byte) {
   return fmt::format("line {}, column {} (byte {})", line, column, byte + 1);
 }
 
-// The parser itself keeps its own stack, but every walk over the document
-// (copying, printing, checking) recurses; so the depth is checked on the raw
-// text, before any of them can run.
-bool depthWithinLimit(const std::string& text, DataFileProblem& problem) {
-  int depth = 0;
+// Calls visit(i) for every byte of `text` outside its strings, in order,
+// until visit returns false. Returns false when visit stopped it.
+template <typename Visit>
+bool eachByteOutsideStrings(const std::string& text, Visit visit) {
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -39,11 +38,23 @@ bool depthWithinLimit(const std::string& text, DataFileProblem& problem) {
         ++i;
       else if (c == '"')
         inString = false;
-      continue;
-    }
-    if (c == '"') {
+    } else if (c == '"') {
       inString = true;
-    } else if (c == '[' || c == '{') {
+    } else if (!visit(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The parser itself keeps its own stack, but every walk over the document
+// (copying, printing, checking) recurses; so the depth is checked on the raw
+// text, before any of them can run.
+bool depthWithinLimit(const std::string& text, DataFileProblem& problem) {
+  int depth = 0;
+  return eachByteOutsideStrings(text, [&](std::size_t i) {
+    const char c = text[i];
+    if (c == '[' || c == '{') {
       if (++depth > kMostJsonDepth) {
         problem = {placeOf(text, i), fmt::format("is nested more than {} levels deep", kMostJsonDepth)};
         return false;
@@ -51,8 +62,8 @@ bool depthWithinLimit(const std::string& text, DataFileProblem& problem) {
     } else if (c == ']' || c == '}') {
       --depth;
     }
-  }
-  return true;
+    return true;
+  });
 }
 
 // The first place `token` stands outside a string as a whole token: the
@@ -61,24 +72,16 @@ std::size_t tokenAt(const std::string& text, const std::string& token) {
   auto partOfNumber = [](char c) {
     return std::isdigit(static_cast<unsigned char>(c)) || std::strchr("+-.eE", c);
   };
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\')
-        ++i;
-      else if (c == '"')
-        inString = false;
-      continue;
+  std::size_t found = 0;
+  eachByteOutsideStrings(text, [&](std::size_t i) {
+    if (text.compare(i, token.size(), token) == 0 && (i == 0 || !partOfNumber(text[i - 1])) &&
+        (i + token.size() >= text.size() || !partOfNumber(text[i + token.size()]))) {
+      found = i;
+      return false;
     }
-    if (c == '"') {
-      inString = true;
-    } else if (text.compare(i, token.size(), token) == 0 && (i == 0 || !partOfNumber(text[i - 1])) &&
-               (i + token.size() >= text.size() || !partOfNumber(text[i + token.size()]))) {
-      return i;
-    }
-  }
-  return 0;
+    return true;
+  });
+  return found;
 }
 
 }  // namespace
