@@ -1,5 +1,7 @@
 #include "game/bot/BotBrain.h"
 
+#include "platform/core/Angles.h"
+
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -30,12 +32,6 @@ constexpr float kNearbyDegrees = 20;
 constexpr float kBombWithinDegrees = 4;
 constexpr double kBombAimSeconds = 0.6;
 constexpr float kNearbyReactionShare = 0.5f;
-
-float wrap180(float degrees) {
-  degrees = std::fmod(degrees + 180.f, 360.f);
-  if (degrees < 0) degrees += 360.f;
-  return degrees - 180.f;
-}
 
 float headingTo(const glm::vec3& from, const glm::vec3& to) {
   return glm::degrees(std::atan2(to.x - from.x, to.z - from.z));
@@ -110,7 +106,7 @@ void BotBrain::acquire(uint64_t id, const BotView& view) {
     head = e->head;
   else if (auto m = memory_.find(id); m != memory_.end())
     head = m->second.head;
-  const float off = std::hypot(wrap180(headingTo(view.eye, head) - view.yawDegrees),
+  const float off = std::hypot(signedAngle180(headingTo(view.eye, head) - view.yawDegrees),
                                tiltTo(view.eye, head) - view.elevationDegrees);
   const bool nearby = target_.has_value() && off < kNearbyDegrees;
   target_ = id;
@@ -124,7 +120,7 @@ void BotBrain::acquire(uint64_t id, const BotView& view) {
 
 void BotBrain::aimAt(const BotView& view, const glm::vec3& point, float offsetYaw, float offsetTilt,
                      BotIntent& out, float& errorDegrees) const {
-  const float yawError = wrap180(headingTo(view.eye, point) + offsetYaw - view.yawDegrees);
+  const float yawError = signedAngle180(headingTo(view.eye, point) + offsetYaw - view.yawDegrees);
   const float tiltError = tiltTo(view.eye, point) + offsetTilt - view.elevationDegrees;
   errorDegrees = std::hypot(yawError, tiltError);
   const float share = std::min(1.f, kFollowPerSecond * view.dt);
@@ -261,7 +257,7 @@ void BotBrain::move(const BotView& view, BotIntent& out) {
     out.wantsNewWalkGoal = true;
     return;
   }
-  const float heading = wrap180(headingTo(view.eye, *view.walkCorner) - view.yawDegrees);
+  const float heading = signedAngle180(headingTo(view.eye, *view.walkCorner) - view.yawDegrees);
   if (!target_) {
     const float share = std::min(1.f, kFollowPerSecond * 0.5f * view.dt);
     const float most = tuning_.turnDegreesPerSecond * 0.5f * view.dt;
@@ -277,7 +273,7 @@ void BotBrain::move(const BotView& view, BotIntent& out) {
 
 void BotBrain::scan(const BotView& view, BotIntent& out) {
   if (lookBackYaw_) {
-    const float error = wrap180(*lookBackYaw_ - view.yawDegrees);
+    const float error = signedAngle180(*lookBackYaw_ - view.yawDegrees);
     const float most = tuning_.turnDegreesPerSecond * view.dt;
     out.turnDegrees = {std::clamp(error, -most, most), -view.elevationDegrees * 0.2f};
     if (std::abs(error) < 5) lookBackYaw_.reset();

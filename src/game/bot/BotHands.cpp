@@ -1,5 +1,6 @@
 #include "game/bot/BotHands.h"
 
+#include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/InputService.h"
@@ -20,12 +21,6 @@ constexpr float kLearnShare = 0.3f;
 // A hand does not flick harder than this in one frame.
 constexpr float kLargestPush = 40;
 
-float wrap180(float degrees) {
-  degrees = std::fmod(degrees + 180.f, 360.f);
-  if (degrees < 0) degrees += 360.f;
-  return degrees - 180.f;
-}
-
 }  // namespace
 
 BotHands::BotHands(World& world) : world_(world), input_(world.service<InputService>()) {}
@@ -34,7 +29,7 @@ void BotHands::act(const BotIntent& intent, const BotView& view) {
   if (!input_) return;
   // What the last push did to the view tells the stick's speed.
   if (lastYaw_ && std::abs(lastPush_.x) > kSmallestTeachingPush) {
-    const float turned = wrap180(view.yawDegrees - *lastYaw_) / lastPush_.x;
+    const float turned = signedAngle180(view.yawDegrees - *lastYaw_) / lastPush_.x;
     if (turned > 0.01f) degreesPerUnit_.x += (turned - degreesPerUnit_.x) * kLearnShare;
   }
   if (lastTilt_ && std::abs(lastPush_.y) > kSmallestTeachingPush) {

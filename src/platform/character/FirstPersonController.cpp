@@ -1,5 +1,6 @@
 #include "platform/character/FirstPersonController.h"
 
+#include "platform/core/Angles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -28,12 +29,6 @@ constexpr float kRestSpeed = 1;
 // Ground steeper than the limit fades the push out over this many degrees
 // below it, so a ramp near the limit slows the walker before it stalls.
 constexpr float kSlopeFade = 15;
-
-float signedAngle180(float degrees) {
-  degrees = std::fmod(degrees + 180.f, 360.f);
-  if (degrees < 0) degrees += 360.f;
-  return degrees - 180.f;
-}
 
 glm::vec3 onPlane(const glm::vec3& v, const glm::vec3& normal) {
   return v - normal * glm::dot(v, normal);
