@@ -132,6 +132,9 @@ void InputService::holdFor(const std::string& name, const std::string& holder, b
 }
 
 void InputService::setAxis(const std::string& name, float x, float y) {
+  // A non-number from any caller would spread through the camera and the
+  // bodies it turns; it reads as the stick at rest.
+  if (!std::isfinite(x) || !std::isfinite(y)) x = y = 0;
   const Entry entry(*this, [&] { return named(K::SetAxis, name, {x, y}); });
   if (!entry.admitted()) return;
   axes_[name].script = {x, y};

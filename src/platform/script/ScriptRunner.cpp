@@ -453,7 +453,7 @@ void ScriptRunner::line(int number, const std::string& raw) {
         prefs().setInt(key, *v);
       } else if (type == "float") {
         auto v = asFloat(parseLiteral(value));
-        if (!v) return fail(number, "'" + value + "' is not a number");
+        if (!v || !std::isfinite(*v)) return fail(number, "'" + value + "' is not a finite number");
         prefs().setFloat(key, *v);
       } else if (type == "text") {
         prefs().setString(key, value);
@@ -519,6 +519,8 @@ void ScriptRunner::line(int number, const std::string& raw) {
     if (!args(3, 3)) return;
     float x, y;
     if (!parseFloat(w[2], x) || !parseFloat(w[3], y)) return;
+    // "nan" reads as a number but would spread through the camera.
+    if (!std::isfinite(x) || !std::isfinite(y)) return fail(number, "axis takes finite numbers");
     if (!hooks_.axis) return fail(number, "input is not available");
     hooks_.axis(unquote(w[1]), x, y);
   } else if (cmd == "click") {
@@ -569,8 +571,8 @@ void ScriptRunner::line(int number, const std::string& raw) {
     float height = 0;
     if (w.size() == (nearest ? 4u : 3u)) {
       const std::string& h = w.back();
-      if (std::from_chars(h.data(), h.data() + h.size(), height).ec != std::errc{})
-        return fail(number, "the height '" + h + "' is not a number");
+      if (std::from_chars(h.data(), h.data() + h.size(), height).ec != std::errc{} || !std::isfinite(height))
+        return fail(number, "the height '" + h + "' is not a finite number");
     }
     player->lookAt(g->transform().position() + glm::vec3(0, height, 0));
   } else if (cmd == "spawn") {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,9 @@ TEST_F(InputServiceTest, ScriptedAxisStaysUntilChanged) {
   input.setAxis("Movement", 0, 0);
   frame();
   EXPECT_EQ(input.joystick("Movement"), glm::vec2(0));
+  input.setAxis("Movement", std::nanf(""), 1);
+  frame();
+  EXPECT_EQ(input.joystick("Movement"), glm::vec2(0)) << "a non-number reads as the stick at rest";
 }
 
 TEST_F(InputServiceTest, UnknownNamesReadAsNothing) {

@@ -127,6 +127,9 @@ TEST_F(Runner, FaultsAreReportedWithTheirLineAndTheScriptGoesOn) {
       {"until field @Gauge ticks > 0 within inf", "FAIL line 1: within 'inf':"},
       {"until field @Gauge ticks > 0 within nan", "FAIL line 1: within 'nan':"},
       {"until field @Gauge ticks > 0 within -1", "FAIL line 1: within '-1':"},
+      {"axis Movement nan 0", "FAIL line 1: axis takes finite numbers"},
+      {"axis Movement 0 inf", "FAIL line 1: axis takes finite numbers"},
+      {"pref set Sensitivity float nan", "FAIL line 1: 'nan' is not a finite number"},
   };
   for (const auto& c : cases) {
     const std::string out = run(std::string(c.line) + "\nexpect field @Gauge label == \"idle\"\n", 1);
