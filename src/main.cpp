@@ -3,4 +3,24 @@
 // window, offscreen, or headless under a scenario script.
 #include "GameApp.h"
 
-int main(int argc, char** argv) { return gf::runGame(argc, argv); }
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+  // By the time runGame returns, the profile is saved and closed, the world
+  // and its window are torn down and every thread of ours is joined. What is
+  // left is freeing the data libraries' tables and the GL driver's own state
+  // one allocation at a time, which the system does at once: so the game leaves
+  // without it. A sanitized build keeps the full exit, so that its leak check
+  // still sees everything.
+  const int code = gf::runGame(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+  return code;
+#else
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+#endif
+}
