@@ -7,6 +7,15 @@
 #include <cstdlib>
 #include <iostream>
 
+// Sanitized builds (GCC says so by a macro, Clang by a feature test).
+#if defined(__SANITIZE_ADDRESS__)
+#define GF_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define GF_SANITIZED 1
+#endif
+#endif
+
 int main(int argc, char** argv) {
   // By the time runGame returns, the profile is saved and closed, the world
   // and its window are torn down and every thread of ours is joined. What is
@@ -15,7 +24,7 @@ int main(int argc, char** argv) {
   // without it. A sanitized build keeps the full exit, so that its leak check
   // still sees everything.
   const int code = gf::runGame(argc, argv);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GF_SANITIZED)
   return code;
 #else
   std::cout.flush();
