@@ -24,6 +24,17 @@ add_library(gf_recast INTERFACE)
 target_include_directories(gf_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(gf_recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
 
+# SDL_mixer is loaded when a sound device is first opened
+# (src/platform/audio/MixerLibrary.cpp), not linked: it links every decoder it
+# knows and those their own dozens of libraries, which a start would otherwise
+# load and search through even with no device. Its headers at build time; at
+# run time the name of its file, which all of SDL_mixer 2 shares.
+add_library(gf_mixer_api INTERFACE)
+get_target_property(GF_MIXER_INCLUDE_DIRS SDL2_mixer::SDL2_mixer INTERFACE_INCLUDE_DIRECTORIES)
+target_include_directories(gf_mixer_api SYSTEM INTERFACE ${GF_MIXER_INCLUDE_DIRS})
+target_compile_definitions(gf_mixer_api INTERFACE GF_MIXER_LIBRARY="libSDL2_mixer-2.0.so.0")
+target_link_libraries(gf_mixer_api INTERFACE SDL2::SDL2 ${CMAKE_DL_LIBS})
+
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 add_library(gf_stb INTERFACE)
 target_include_directories(gf_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})

@@ -1,9 +1,9 @@
 #include "platform/audio/MixerAudioBackend.h"
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,43 +17,45 @@ constexpr int kMostChannels = 512;
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
+  const MixerLibrary* mix = MixerLibrary::get(error);
+  if (!mix) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (mix->OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Device d;
   int channels = 0;
-  Mix_QuerySpec(&d.rate, &d.format, &channels);
+  mix->QuerySpec(&d.rate, &d.format, &channels);
   d.channels = channels;
   d.frameBytes = int(SDL_AUDIO_BITSIZE(d.format) / 8) * channels;
   if (d.frameBytes <= 0) {
     error = "the device reported an unusable format";
-    Mix_CloseAudio();
+    mix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  auto backend = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(d));
+  auto backend = std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(d, *mix));
   Log::infof("Audio: {} Hz, {} channel(s) on \"{}\"", d.rate, d.channels, SDL_GetCurrentAudioDriver());
   return backend;
 }
 
-MixerAudioBackend::MixerAudioBackend(Device device) : device_(device) {
-  channelOwner_.assign(size_t(Mix_AllocateChannels(kFirstChannels)), 0);
+MixerAudioBackend::MixerAudioBackend(Device device, const MixerLibrary& mix) : mix_(&mix), device_(device) {
+  channelOwner_.assign(size_t(mix_->AllocateChannels(kFirstChannels)), 0);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
+  mix_->HaltChannel(-1);
   for (auto& [id, v] : voices_)
-    if (v.partial) Mix_FreeChunk(v.partial);
+    if (v.partial) mix_->FreeChunk(v.partial);
   voices_.clear();
-  for (auto& [key, c] : cache_) Mix_FreeChunk(c.chunk);
+  for (auto& [key, c] : cache_) mix_->FreeChunk(c.chunk);
   cache_.clear();
-  Mix_CloseAudio();
+  mix_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -61,7 +63,7 @@ MixerAudioBackend::Converted* MixerAudioBackend::convert(const std::shared_ptr<A
   auto it = cache_.find(clip.get());
   if (it != cache_.end() && it->second.clip.lock() == clip) return &it->second;
   if (it != cache_.end()) {  // a dead clip's address came back
-    Mix_FreeChunk(it->second.chunk);
+    mix_->FreeChunk(it->second.chunk);
     cache_.erase(it);
   }
   // Interleaved 16-bit stereo at the engine's rate, then SDL converts it to
@@ -97,7 +99,7 @@ MixerAudioBackend::Converted* MixerAudioBackend::convert(const std::shared_ptr<A
   }
   c.bytes.resize(c.bytes.size() - c.bytes.size() % size_t(device_.frameBytes));
   if (c.bytes.empty()) return nullptr;
-  c.chunk = Mix_QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
+  c.chunk = mix_->QuickLoad_RAW(c.bytes.data(), Uint32(c.bytes.size()));
   if (!c.chunk) {
     Log::errorf("Audio: cannot load \"{}\": {}", clip->name, Mix_GetError());
     return nullptr;
@@ -108,7 +110,7 @@ MixerAudioBackend::Converted* MixerAudioBackend::convert(const std::shared_ptr<A
 void MixerAudioBackend::dropExpiredClips() {
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.clip.expired()) {
-      Mix_FreeChunk(it->second.chunk);  // the mixer halts any channel still on it
+      mix_->FreeChunk(it->second.chunk);  // the mixer halts any channel still on it
       it = cache_.erase(it);
     } else {
       ++it;
@@ -121,7 +123,7 @@ int MixerAudioBackend::freeChannel() {
     if (channelOwner_[i] == 0) return int(i);
   if (channelOwner_.size() >= size_t(kMostChannels)) return -1;
   size_t before = channelOwner_.size();
-  channelOwner_.resize(size_t(Mix_AllocateChannels(int(before * 2))), 0);
+  channelOwner_.resize(size_t(mix_->AllocateChannels(int(before * 2))), 0);
   return channelOwner_.size() > before ? int(before) : -1;
 }
 
@@ -147,9 +149,9 @@ uint64_t MixerAudioBackend::start(const std::shared_ptr<AudioClip>& clip, double
       v.rotated.reserve(total);
       v.rotated.insert(v.rotated.end(), c->bytes.begin() + long(skip), c->bytes.end());
       v.rotated.insert(v.rotated.end(), c->bytes.begin(), c->bytes.begin() + long(skip));
-      v.partial = Mix_QuickLoad_RAW(v.rotated.data(), Uint32(v.rotated.size()));
+      v.partial = mix_->QuickLoad_RAW(v.rotated.data(), Uint32(v.rotated.size()));
     } else {
-      v.partial = Mix_QuickLoad_RAW(c->bytes.data() + skip, Uint32(total - skip));
+      v.partial = mix_->QuickLoad_RAW(c->bytes.data() + skip, Uint32(total - skip));
     }
     if (!v.partial) return 0;
     chunk = v.partial;
@@ -157,9 +159,9 @@ uint64_t MixerAudioBackend::start(const std::shared_ptr<AudioClip>& clip, double
     return 0;  // nothing left to hear
   }
   applyMix(v, gain, pan);
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+  if (mix_->PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::warningf("Audio: cannot play \"{}\": {}", clip->name, Mix_GetError());
-    if (v.partial) Mix_FreeChunk(v.partial);
+    if (v.partial) mix_->FreeChunk(v.partial);
     return 0;
   }
   uint64_t id = next_++;
@@ -170,7 +172,7 @@ uint64_t MixerAudioBackend::start(const std::shared_ptr<AudioClip>& clip, double
 
 void MixerAudioBackend::applyMix(Voice& v, float gain, float pan) {
   int volume = int(std::lround(std::clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME));
-  if (volume != v.volume) Mix_Volume(v.channel, v.volume = volume);
+  if (volume != v.volume) mix_->Volume(v.channel, v.volume = volume);
   // Full loudness on the near side, fading on the far one; centred is both full,
   // which also takes the panning effect off the channel.
   pan = std::clamp(pan, -1.f, 1.f);
@@ -179,7 +181,7 @@ void MixerAudioBackend::applyMix(Voice& v, float gain, float pan) {
   if (left != v.left || right != v.right) {
     v.left = left;
     v.right = right;
-    if (device_.channels >= 2) Mix_SetPanning(v.channel, Uint8(left), Uint8(right));
+    if (device_.channels >= 2) mix_->SetPanning(v.channel, Uint8(left), Uint8(right));
   }
 }
 
@@ -192,22 +194,22 @@ void MixerAudioBackend::stop(uint64_t voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   Voice& v = it->second;
-  Mix_HaltChannel(v.channel);
-  Mix_UnregisterAllEffects(v.channel);
+  mix_->HaltChannel(v.channel);
+  mix_->UnregisterAllEffects(v.channel);
   channelOwner_[size_t(v.channel)] = 0;
-  if (v.partial) Mix_FreeChunk(v.partial);
+  if (v.partial) mix_->FreeChunk(v.partial);
   voices_.erase(it);
 }
 
 void MixerAudioBackend::setPaused(bool paused) {
   if (paused)
-    Mix_Pause(-1);
+    mix_->Pause(-1);
   else
-    Mix_Resume(-1);
+    mix_->Resume(-1);
 }
 
 int MixerAudioBackend::soundingChannels() const {
-  return Mix_Playing(-1);
+  return mix_->Playing(-1);
 }
 
 }  // namespace gf

@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace gf {
 
+struct MixerLibrary;
+
 // Sound through SDL_mixer. Each clip is converted once to the device's
 // format and kept while the clip lives; each voice gets a mixer channel of
 // its own, held until the audio service stops it, so a voice that the
@@ -56,12 +58,13 @@ class MixerAudioBackend : public AudioBackend {
     int volume = -1, left = -1, right = -1;
   };
 
-  explicit MixerAudioBackend(Device device);
+  MixerAudioBackend(Device device, const MixerLibrary& mix);
   Converted* convert(const std::shared_ptr<AudioClip>& clip);
   void dropExpiredClips();
   int freeChannel();
   void applyMix(Voice& v, float gain, float pan);
 
+  const MixerLibrary* mix_;  // loaded until exit
   Device device_;
   std::unordered_map<const AudioClip*, Converted> cache_;
   std::unordered_map<uint64_t, Voice> voices_;

@@ -102,6 +102,9 @@ void Renderer::Impl::renderFrame(World& world) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width, height);
   glDepthMask(GL_TRUE);
+  // Pictures the interface shows for the first time are painted beside the
+  // scene's drawing rather than after it.
+  ui.paintAhead(world);
 
   Camera* camera = Camera::findMain(world);
   const RenderSettings* settings = world.service<RenderSettings>();

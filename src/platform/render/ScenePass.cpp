@@ -250,9 +250,12 @@ std::string withDefine(std::string source, const char* name) {
 }  // namespace
 
 ScenePass::LitProgram* ScenePass::litProgram(LightWay way, const Material& material, bool shadowed) {
-  // Unlit pixels take neither the normal nor the sun: those switches would
-  // only make copies of one program.
+  // Unlit pixels take neither the normal, the sun nor any light: those
+  // switches, and the way of lighting, would only make copies of one program
+  // (each a shader compiled for the first frame that shows it). They share
+  // the way whose vertices do no light work.
   const bool unlit = material.unlit;
+  if (unlit) way = LightWay::Pixel;
   const bool flat = !unlit && material.shading == Shading::Flat;
   const bool textured = material.texture != nullptr;
   const bool shadows = !unlit && shadowed;

@@ -10,6 +10,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpritePainting.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
 
@@ -24,6 +25,7 @@
 #include <cstddef>
 #include <future>
 #include <system_error>
+#include <thread>
 
 namespace gf {
 namespace {
@@ -101,6 +103,31 @@ GLuint makeTexture(int w, int h, const void* pixels, GLenum format, GLint intern
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return t;
+}
+
+// The canvases drawn this frame, outermost only, in drawing order.
+std::vector<Canvas*> shownCanvases(const World& world) {
+  std::vector<Canvas*> canvases;
+  for (Component* c : world.liveComponents(Canvas::staticType())) {
+    auto* canvas = static_cast<Canvas*>(c);
+    if (!canvas->isActiveAndEnabled()) continue;
+    // A canvas inside another is drawn as part of the outer one.
+    const GameObject* p = canvas->gameObject().parent();
+    while (p && !p->getComponent<Canvas>()) p = p->parent();
+    if (!p) canvases.push_back(canvas);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  return canvases;
+}
+
+// The pictures of the images under `g` that drawing them would paint first.
+void collectUnpainted(const GameObject& g, std::vector<std::shared_ptr<Sprite>>& out) {
+  if (!g.activeInHierarchy()) return;
+  if (const auto* image = g.getComponent<Image>();
+      image && image->isActiveAndEnabled() && image->sprite && image->sprite->painter)
+    out.push_back(image->sprite);
+  for (const GameObject* child : g.children()) collectUnpainted(*child, out);
 }
 
 }  // namespace
@@ -447,21 +474,30 @@ void UiPass::drawCornerPanel(const std::vector<std::string>& lines, int width, i
   end(drawCalls);
 }
 
+void UiPass::paintAhead(const World& world) {
+  finishPainting();
+  if (!world.service<UiService>()) return;
+  std::vector<std::shared_ptr<Sprite>> unpainted;
+  for (const Canvas* canvas : shownCanvases(world)) collectUnpainted(canvas->gameObject(), unpainted);
+  if (unpainted.empty()) return;
+  // The frame's own thread draws the scene meanwhile; a few helpers beside it
+  // are enough for a screenful of pictures.
+  const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+  painting_ = std::make_unique<SpritePainting>(std::move(unpainted), helpers);
+}
+
+void UiPass::finishPainting() {
+  if (!painting_) return;
+  painting_->finish();
+  painting_.reset();
+}
+
 int UiPass::draw(const World& world, int width, int height, int& drawCalls) {
+  finishPainting();
   UiService* ui = world.service<UiService>();
   if (!ui) return 0;
-  std::vector<Canvas*> canvases;
-  for (Component* c : world.liveComponents(Canvas::staticType())) {
-    auto* canvas = static_cast<Canvas*>(c);
-    if (!canvas->isActiveAndEnabled()) continue;
-    // A canvas inside another is drawn as part of the outer one.
-    const GameObject* p = canvas->gameObject().parent();
-    while (p && !p->getComponent<Canvas>()) p = p->parent();
-    if (!p) canvases.push_back(canvas);
-  }
+  const std::vector<Canvas*> canvases = shownCanvases(world);
   if (canvases.empty()) return 0;
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
 
   begin(width, height);
   for (const Canvas* canvas : canvases) drawTree(canvas->gameObject(), *ui);

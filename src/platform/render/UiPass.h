@@ -3,6 +3,7 @@
 
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlProgram.h"
+#include "platform/ui/SpritePainting.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -47,6 +48,11 @@ class UiPass {
   ~UiPass();
   // Bakes the fonts itself unless a bake was started earlier.
   bool init(std::string& error, std::unique_ptr<UiFontBake> fonts = nullptr);
+  // Starts painting, on worker threads, the pictures the interface shows
+  // now that are not painted yet, so that a frame's first sight of them
+  // costs no more than the 3D scene drawn meanwhile. Nothing may change the
+  // interface's sprites until draw().
+  void paintAhead(const World& world);
   // Returns the number of quads drawn.
   int draw(const World& world, int width, int height, int& drawCalls);
   // A small dark panel in the top-left corner with `lines` of text in the
@@ -76,6 +82,7 @@ class UiPass {
   };
 
   void drawTree(const GameObject& g, const UiService& ui);
+  void finishPainting();
   void drawElement(const GameObject& g, const UiService& ui);
   void drawText(const GameObject& g, const UiRect& rect, float scale);
   void begin(int width, int height);
@@ -98,6 +105,7 @@ class UiPass {
     GLuint id = 0;
   };
   std::unordered_map<const Sprite*, SpriteTex> sprites_;
+  std::unique_ptr<SpritePainting> painting_;  // joined before anything above goes
 };
 
 }  // namespace gf
