@@ -74,9 +74,15 @@ int segmentsOf(const json& s, int mostSegments, const std::string& where) {
   return static_cast<int>(std::min(written, static_cast<double>(mostSegments)));
 }
 
-// Round shapes get at most `mostSegments` sides: a middle level of detail is
-// the same shapes built coarser.
-std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where, int mostSegments) {
+// How finely round shapes are built: a middle level of detail is the same
+// shapes with fewer sides, and capsules whose ends hide in a joint with
+// fewer rings to their poles.
+struct ShapeDetail {
+  int mostSegments = 48;
+  int capRings = 0;  // 0: as many as the segments need
+};
+
+std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where, ShapeDetail detail) {
   auto floats = [&](const char* key, size_t n) {
     const json& v = s[key];
     std::vector<float> out;
@@ -90,14 +96,14 @@ std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where, int mos
     }
     return out;
   };
-  const int segments = segmentsOf(s, mostSegments, where);
+  const int segments = segmentsOf(s, detail.mostSegments, where);
   if (s.contains("box")) return meshes::box(vec3At(s, "box", {}, where));
   if (s.contains("sphere")) {
     return meshes::sphere(floats("sphere", 1)[0], segments, std::max(segments / 2 + 1, 3));
   }
   if (s.contains("capsule")) {
     auto v = floats("capsule", 2);
-    return meshes::capsule(v[0], v[1], segments);
+    return meshes::capsule(v[0], v[1], segments, {1, 1, 1, 1}, detail.capRings);
   }
   if (s.contains("cylinder")) {
     auto v = floats("cylinder", 2);
@@ -110,13 +116,17 @@ std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where, int mos
   throw ParseError{where + ": a shape needs one of box, sphere, capsule, cylinder, cone"};
 }
 
-// A model's or a part's "middleSegments", or `inherited` when it has none.
-int middleSegmentsOf(const json& obj, int inherited, const std::string& where) {
-  if (!obj.contains("middleSegments")) return inherited;
-  float cap = 0;
-  if (!readFloat(obj["middleSegments"], cap) || !(cap >= 3 && cap <= 48))
-    throw ParseError{where + ": \"middleSegments\" must be a count of sides from 3 to 48"};
-  return static_cast<int>(cap);
+// A model's or a part's count under `key` from `least` to `most`, or
+// `inherited` when it has none.
+int countOf(const json& obj, const char* key, int least, int most, int inherited, const std::string& what,
+            const std::string& where) {
+  if (!obj.contains(key)) return inherited;
+  float count = 0;
+  if (!readFloat(obj[key], count) ||
+      !(count >= static_cast<float>(least) && count <= static_cast<float>(most)))
+    throw ParseError{where + ": \"" + key + "\" must be a count of " + what + " from " +
+                     std::to_string(least) + " to " + std::to_string(most)};
+  return static_cast<int>(count);
 }
 
 // A member that must be an array or an object, or an empty one when absent.
@@ -336,7 +346,7 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
     }
     // The middle level's cap on round shapes' sides (none: no middle level
     // unless a part gives its own middleShapes or cap).
-    const int middleSegments = middleSegmentsOf(doc, 0, "model");
+    const int middleSegments = countOf(doc, "middleSegments", 3, 48, 0, "sides", "model");
     if (!doc.contains("parts") || !doc["parts"].is_array() || doc["parts"].empty())
       throw ParseError{"\"parts\" must be a non-empty array"};
     for (const json& p : doc["parts"]) {
@@ -354,11 +364,11 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
           throw ParseError{"part " + part.name + ": parent " + parent + " must come before it"};
       }
       part.joint = vec3At(p, "joint", glm::vec3(0), "part " + part.name);
-      auto build = [&](const char* key, int mostSegments, const char* suffix) -> std::shared_ptr<Mesh> {
+      auto build = [&](const char* key, ShapeDetail detail, const char* suffix) -> std::shared_ptr<Mesh> {
         std::vector<meshes::MeshPart> pieces;
         for (const json& s : member(p, key, true, "part " + part.name)) {
           meshes::MeshPart piece;
-          piece.mesh = shapeMesh(s, where, mostSegments);
+          piece.mesh = shapeMesh(s, where, detail);
           const glm::vec3 at = vec3At(s, "at", glm::vec3(0), where);
           const glm::vec3 rot = vec3At(s, "rotate", glm::vec3(0), where);
           // A scale squashes a round shape into an oval (a torso, a skull).
@@ -376,13 +386,15 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
         mesh->name = model->name + "/" + part.name + suffix;
         return mesh;
       };
-      constexpr int kAllSegments = 48;
-      part.mesh = build("shapes", kAllSegments, "");
-      part.farMesh = build("farShapes", kAllSegments, "/far");
+      part.mesh = build("shapes", {}, "");
+      part.farMesh = build("farShapes", {}, "/far");
+      const ShapeDetail middle{countOf(p, "middleSegments", 3, 48, middleSegments, "sides", where),
+                               countOf(p, "middleRings", 1, 8, 0, "rings", where)};
       if (p.contains("middleShapes")) {
-        part.middleMesh = build("middleShapes", kAllSegments, "/middle");
-      } else if (const int cap = middleSegmentsOf(p, middleSegments, where); cap > 0 && part.mesh) {
-        part.middleMesh = build("shapes", cap, "/middle");
+        part.middleMesh = build("middleShapes", {}, "/middle");
+      } else if ((middle.mostSegments > 0 || middle.capRings > 0) && part.mesh) {
+        part.middleMesh =
+            build("shapes", {middle.mostSegments > 0 ? middle.mostSegments : 48, middle.capRings}, "/middle");
         // A part with nothing to coarsen draws its own mesh: one batch, not two.
         if (part.middleMesh->triangleCount() >= part.mesh->triangleCount()) part.middleMesh = nullptr;
       }

@@ -225,7 +225,8 @@ TEST(ModelParse, AMiddleLevelIsTheShapesWithFewerSidesOrThePartsOwn) {
       {"name": "round", "shapes": [{"sphere": 0.2, "segments": 8}, {"capsule": [0.1, 0.4], "segments": 3}]},
       {"name": "square", "shapes": [{"box": 0.2}, {"capsule": [0.1, 0.4], "segments": 4}]},
       {"name": "given", "shapes": [{"sphere": 0.2, "segments": 8}], "middleShapes": [{"box": 0.3}]},
-      {"name": "bare"}]})",
+      {"name": "bare"},
+      {"name": "limb", "middleRings": 1, "shapes": [{"capsule": [0.1, 0.4], "segments": 6}]}]})",
                            error);
   ASSERT_TRUE(m) << error;
   EXPECT_FLOAT_EQ(m->middleBeyond, 6);
@@ -241,6 +242,11 @@ TEST(ModelParse, AMiddleLevelIsTheShapesWithFewerSidesOrThePartsOwn) {
   ASSERT_TRUE(m->parts[2].middleMesh);
   EXPECT_EQ(m->parts[2].middleMesh->triangleCount(), 12u) << "the designer's own middle shapes";
   EXPECT_FALSE(m->parts[3].middleMesh);
+  // A limb whose ends hide in its joints keeps its sides and drops rings.
+  const ModelPart& limb = m->parts[4];
+  ASSERT_TRUE(limb.middleMesh);
+  EXPECT_LT(limb.middleMesh->triangleCount(), limb.mesh->triangleCount());
+  EXPECT_FLOAT_EQ(limb.middleMesh->boundsMax().y, limb.mesh->boundsMax().y) << "as long as before";
 }
 
 TEST(ModelParse, MalformedMiddleLevelsSayWhatIsWrong) {
@@ -251,6 +257,7 @@ TEST(ModelParse, MalformedMiddleLevelsSayWhatIsWrong) {
       {R"({"parts": [{"name": "a"}], "middleSegments": "few"})", "\"middleSegments\" must be"},
       {R"({"parts": [{"name": "a"}], "middleSegments": 2})", "\"middleSegments\" must be"},
       {R"({"parts": [{"name": "a"}], "middleSegments": 1e20})", "\"middleSegments\" must be"},
+      {R"({"parts": [{"name": "a", "middleRings": 0}]})", "part a: \"middleRings\" must be"},
       {R"({"parts": [{"name": "a"}], "middleBeyond": -1})", "\"middleBeyond\" must be a distance"},
       {R"({"parts": [{"name": "a"}], "middleBeyond": 14, "farBeyond": 14})", "nearer than \"farBeyond\""},
       {R"({"parts": [{"name": "a", "middleShapes": [{"blob": 1}]}]})", "part a: a shape needs"},
