@@ -217,9 +217,14 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
       const glm::mat4 model = root * matrices[i];
       // Near, the part is drawn whole but its shadow comes from the
       // stand-in: a fraction of the triangles for the same dark shape.
-      const bool standInShadow = r->castShadows && !far && hasStandIn;
-      batchFor(mesh, mat, r->castShadows && !standInShadow).instances.push_back({model});
-      if (standInShadow) batchFor(stand, mat, true).shadowOnly.push_back({model});
+      const auto& shadowMesh = hasStandIn ? stand : mesh;
+      // A shadow has no colour: every figure's part casts in the model's own
+      // material, one shadow draw however many paints the crowd wears.
+      const auto& base = parts[i].material ? parts[i].material : defaultMaterial();
+      const auto& caster = base->unlit == mat->unlit ? base : mat;
+      const bool castsAsDrawn = shadowMesh == mesh && caster == mat;
+      batchFor(mesh, mat, r->castShadows && castsAsDrawn).instances.push_back({model});
+      if (r->castShadows && !castsAsDrawn) batchFor(shadowMesh, caster, true).shadowOnly.push_back({model});
       ++instanceCount;
     }
   }

@@ -90,6 +90,33 @@ TEST_F(DrawListTest, AFigureDrawsItsMiddleAndFarMeshesItsMaterialOverridesAndIts
   }
 }
 
+TEST_F(DrawListTest, DifferentlyPaintedFiguresShareTheirShadowDraws) {
+  auto model = std::make_shared<ModelDef>("figure");
+  auto skin = std::make_shared<Material>("skin");
+  model->addPart({"body", -1, {}, mesh, skin, meshes::box({0.5f, 0.5f, 0.5f}), nullptr});
+  model->farBeyond = 10;
+  for (float x : {0.f, 1.f}) {
+    GameObject& g = world.createObject("Figure");
+    g.transform().localPosition = {x, 0, 0};
+    auto* r = g.addComponent<ModelRenderer>();
+    r->model = model;
+    r->overrideMaterial("skin", std::make_shared<Material>("skin", Color{x, 0.5f, 0.5f, 1}));
+  }
+  for (float distance : {5.f, 20.f}) {
+    list.build(world, {0, 0, distance}, 16);
+    size_t drawn = 0, shadowBatches = 0, casters = 0;
+    for (const DrawBatch& b : list.batches) {
+      drawn += b.instances.empty() ? 0 : 1;
+      if (!b.castShadows) continue;
+      ++shadowBatches;
+      casters += b.instances.size() + b.shadowOnly.size();
+    }
+    EXPECT_EQ(drawn, 2u) << "one per paint, at " << distance;
+    EXPECT_EQ(shadowBatches, 1u) << distance;
+    EXPECT_EQ(casters, 2u) << distance;
+  }
+}
+
 TEST_F(DrawListTest, ANarrowViewKeepsTheDetailOfTheDistanceItMagnifiesTo) {
   auto model = std::make_shared<ModelDef>("figure");
   auto farMesh = meshes::box({0.5f, 0.5f, 0.5f});
