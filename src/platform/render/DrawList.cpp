@@ -26,6 +26,40 @@ namespace {
 constexpr float kProbeSize = 1.5f;
 // Meshes whose triangles are longer than this (metres) are lit per pixel.
 constexpr float kCoarseEdge = 2.5f;
+
+// Models' detail distances hold for a view this wide; a narrower one (a
+// scope) magnifies, so a figure 40 m off under a 1.5 degree scope keeps the
+// detail it has at one metre.
+constexpr float kDetailFieldOfView = 60.f;
+
+// How many times a view magnifies against the one detail distances are
+// given for (1 without a projection). A view's rotation rows are unit
+// length, so the length of the combined matrix's y row over its w row is
+// the projection's 1 / tan(half the field of view).
+float magnification(const glm::mat4* viewProjection) {
+  if (!viewProjection) return 1;
+  const glm::mat4& m = *viewProjection;
+  const glm::vec3 yRow(m[0][1], m[1][1], m[2][1]);
+  const glm::vec3 wRow(m[0][3], m[1][3], m[2][3]);
+  const float w = glm::length(wRow);
+  // An orthographic view has no w row: it does not magnify with distance.
+  if (w < 1e-6f) return 1;
+  const float zoom = glm::length(yRow) / w * std::tan(glm::radians(kDetailFieldOfView * 0.5f));
+  return std::isfinite(zoom) && zoom > 1e-3f ? zoom : 1;
+}
+
+// Which of a part's meshes a figure at `distance` (already divided by the
+// view's magnification) draws.
+enum class Detail { Full, Middle, Far };
+Detail detailAt(const ModelDef& model, float distance) {
+  if (model.farBeyond > 0 && distance > model.farBeyond) return Detail::Far;
+  if (model.middleBeyond > 0 && distance > model.middleBeyond) return Detail::Middle;
+  return Detail::Full;
+}
+
+bool usable(const std::shared_ptr<Mesh>& mesh) {
+  return mesh && !mesh->indices.empty();
+}
 }  // namespace
 
 void DrawList::computeProbes() {
@@ -162,6 +196,7 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     batchFor(r->mesh, mat, r->castShadows).instances.push_back({r->transform().localToWorld()});
     ++instanceCount;
   }
+  const float zoom = magnification(viewProjection);
   for (Component* c : world.liveComponents(ModelRenderer::staticType())) {
     auto* r = static_cast<ModelRenderer*>(c);
     if (!r->model || !r->isActiveAndEnabled()) continue;
@@ -169,21 +204,27 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     const glm::mat4 root = glm::scale(r->transform().localToWorld(), r->scale);
     const auto& parts = r->model->parts;
     const auto& matrices = r->partMatrices();
-    const float farBeyond = r->model->farBeyond;
-    const bool far = farBeyond > 0 && glm::distance(glm::vec3(root[3]), cameraPosition) > farBeyond;
+    const Detail detail = detailAt(*r->model, glm::distance(glm::vec3(root[3]), cameraPosition) / zoom);
+    const bool far = detail == Detail::Far;
     for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
       const auto& stand = parts[i].farMesh;
-      const bool hasStandIn = stand && !stand->indices.empty();
-      const auto& mesh = far && hasStandIn ? stand : parts[i].mesh;
-      if (!mesh || mesh->indices.empty()) continue;
+      const bool hasStandIn = usable(stand);
+      const bool middle = detail == Detail::Middle && usable(parts[i].middleMesh);
+      const auto& mesh = far && hasStandIn ? stand : middle ? parts[i].middleMesh : parts[i].mesh;
+      if (!usable(mesh)) continue;
       const auto& own = r->partMaterial(i);
       const auto& mat = own ? own : defaultMaterial();
       const glm::mat4 model = root * matrices[i];
       // Near, the part is drawn whole but its shadow comes from the
       // stand-in: a fraction of the triangles for the same dark shape.
-      const bool standInShadow = r->castShadows && !far && hasStandIn;
-      batchFor(mesh, mat, r->castShadows && !standInShadow).instances.push_back({model});
-      if (standInShadow) batchFor(stand, mat, true).shadowOnly.push_back({model});
+      const auto& shadowMesh = hasStandIn ? stand : mesh;
+      // A shadow has no colour: every figure's part casts in the model's own
+      // material, one shadow draw however many paints the crowd wears.
+      const auto& base = parts[i].material ? parts[i].material : defaultMaterial();
+      const auto& caster = base->unlit == mat->unlit ? base : mat;
+      const bool castsAsDrawn = shadowMesh == mesh && caster == mat;
+      batchFor(mesh, mat, r->castShadows && castsAsDrawn).instances.push_back({model});
+      if (r->castShadows && !castsAsDrawn) batchFor(shadowMesh, caster, true).shadowOnly.push_back({model});
       ++instanceCount;
     }
   }

@@ -183,12 +183,12 @@ std::shared_ptr<Mesh> sphere(float radius, int segments, int rings, Color color)
   return finish(m, color);
 }
 
-std::shared_ptr<Mesh> capsule(float radius, float height, int segments, Color color) {
+std::shared_ptr<Mesh> capsule(float radius, float height, int segments, Color color, int capRings) {
   segments = std::max(segments, 3);
   radius = std::max(radius, 0.f);
   const float half = std::max(height * 0.5f - radius, 0.f);
   auto m = std::make_shared<Mesh>("capsule");
-  const int capRings = std::max(segments / 4, 2);
+  if (capRings <= 0) capRings = std::max(segments / 4, 2);
   std::vector<Ring> profile;
   for (int r = 0; r <= capRings; ++r) {
     const float phi = -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(r) / capRings;

@@ -66,8 +66,10 @@ namespace meshes {
 
 std::shared_ptr<Mesh> box(glm::vec3 size, Color color = {1, 1, 1, 1});
 std::shared_ptr<Mesh> sphere(float radius, int segments = 12, int rings = 8, Color color = {1, 1, 1, 1});
-// Along Y; `height` is the full height including both caps.
-std::shared_ptr<Mesh> capsule(float radius, float height, int segments = 10, Color color = {1, 1, 1, 1});
+// Along Y; `height` is the full height including both caps, each cap made of
+// `capRings` rings from its pole to the body (0: enough for the segments).
+std::shared_ptr<Mesh> capsule(float radius, float height, int segments = 10, Color color = {1, 1, 1, 1},
+                              int capRings = 0);
 // Along Y, closed at both ends.
 std::shared_ptr<Mesh> cylinder(float radius, float height, int segments = 12, Color color = {1, 1, 1, 1});
 // Along Y, from `radiusBottom` to `radiusTop` (a cone when one is 0).

@@ -63,7 +63,26 @@ glm::vec3 vec3At(const json& obj, const char* key, glm::vec3 fallback, const std
   return v;
 }
 
-std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where) {
+// A round shape's segment count as written, at most `mostSegments`.
+int segmentsOf(const json& s, int mostSegments, const std::string& where) {
+  // Low-poly figures need few segments; a typo of a huge count must not
+  // build a mesh of millions of triangles.
+  // Read as a double first: a count like 1e20 does not fit an int.
+  if (s.contains("segments") && !s["segments"].is_number())
+    throw ParseError{where + ": \"segments\" must be a number"};
+  const double written = std::clamp(s.value("segments", 8.0), 3.0, 48.0);
+  return static_cast<int>(std::min(written, static_cast<double>(mostSegments)));
+}
+
+// How finely round shapes are built: a middle level of detail is the same
+// shapes with fewer sides, and capsules whose ends hide in a joint with
+// fewer rings to their poles.
+struct ShapeDetail {
+  int mostSegments = 48;
+  int capRings = 0;  // 0: as many as the segments need
+};
+
+std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where, ShapeDetail detail) {
   auto floats = [&](const char* key, size_t n) {
     const json& v = s[key];
     std::vector<float> out;
@@ -77,19 +96,14 @@ std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where) {
     }
     return out;
   };
-  // Low-poly figures need few segments; a typo of a huge count must not
-  // build a mesh of millions of triangles.
-  // Read as a double first: a count like 1e20 does not fit an int.
-  if (s.contains("segments") && !s["segments"].is_number())
-    throw ParseError{where + ": \"segments\" must be a number"};
-  const int segments = static_cast<int>(std::clamp(s.value("segments", 8.0), 3.0, 48.0));
+  const int segments = segmentsOf(s, detail.mostSegments, where);
   if (s.contains("box")) return meshes::box(vec3At(s, "box", {}, where));
   if (s.contains("sphere")) {
     return meshes::sphere(floats("sphere", 1)[0], segments, std::max(segments / 2 + 1, 3));
   }
   if (s.contains("capsule")) {
     auto v = floats("capsule", 2);
-    return meshes::capsule(v[0], v[1], segments);
+    return meshes::capsule(v[0], v[1], segments, {1, 1, 1, 1}, detail.capRings);
   }
   if (s.contains("cylinder")) {
     auto v = floats("cylinder", 2);
@@ -100,6 +114,19 @@ std::shared_ptr<Mesh> shapeMesh(const json& s, const std::string& where) {
     return meshes::frustum(v[0], v[1], v[2], segments);
   }
   throw ParseError{where + ": a shape needs one of box, sphere, capsule, cylinder, cone"};
+}
+
+// A model's or a part's count under `key` from `least` to `most`, or
+// `inherited` when it has none.
+int countOf(const json& obj, const char* key, int least, int most, int inherited, const std::string& what,
+            const std::string& where) {
+  if (!obj.contains(key)) return inherited;
+  float count = 0;
+  if (!readFloat(obj[key], count) ||
+      !(count >= static_cast<float>(least) && count <= static_cast<float>(most)))
+    throw ParseError{where + ": \"" + key + "\" must be a count of " + what + " from " +
+                     std::to_string(least) + " to " + std::to_string(most)};
+  return static_cast<int>(count);
 }
 
 // A member that must be an array or an object, or an empty one when absent.
@@ -129,7 +156,7 @@ void checkSize(const json& doc) {
   std::size_t shapes = 0;
   for (const json& p : *parts)
     if (p.is_object())
-      for (const char* key : {"shapes", "farShapes"})
+      for (const char* key : {"shapes", "middleShapes", "farShapes"})
         if (auto s = p.find(key); s != p.end() && s->is_array()) shapes += s->size();
   if (shapes > kMostShapes)
     throw ParseError{"has " + std::to_string(shapes) + " shapes; a model may have at most " +
@@ -317,6 +344,9 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
         materials[name] = mat;
       }
     }
+    // The middle level's cap on round shapes' sides (none: no middle level
+    // unless a part gives its own middleShapes or cap).
+    const int middleSegments = countOf(doc, "middleSegments", 3, 48, 0, "sides", "model");
     if (!doc.contains("parts") || !doc["parts"].is_array() || doc["parts"].empty())
       throw ParseError{"\"parts\" must be a non-empty array"};
     for (const json& p : doc["parts"]) {
@@ -334,11 +364,11 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
           throw ParseError{"part " + part.name + ": parent " + parent + " must come before it"};
       }
       part.joint = vec3At(p, "joint", glm::vec3(0), "part " + part.name);
-      auto build = [&](const char* key) -> std::shared_ptr<Mesh> {
+      auto build = [&](const char* key, ShapeDetail detail, const char* suffix) -> std::shared_ptr<Mesh> {
         std::vector<meshes::MeshPart> pieces;
         for (const json& s : member(p, key, true, "part " + part.name)) {
           meshes::MeshPart piece;
-          piece.mesh = shapeMesh(s, where);
+          piece.mesh = shapeMesh(s, where, detail);
           const glm::vec3 at = vec3At(s, "at", glm::vec3(0), where);
           const glm::vec3 rot = vec3At(s, "rotate", glm::vec3(0), where);
           // A scale squashes a round shape into an oval (a torso, a skull).
@@ -353,11 +383,21 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
         }
         if (pieces.empty()) return nullptr;
         auto mesh = meshes::compound(pieces);
-        mesh->name = model->name + "/" + part.name + (std::string(key) == "shapes" ? "" : "/far");
+        mesh->name = model->name + "/" + part.name + suffix;
         return mesh;
       };
-      part.mesh = build("shapes");
-      part.farMesh = build("farShapes");
+      part.mesh = build("shapes", {}, "");
+      part.farMesh = build("farShapes", {}, "/far");
+      const ShapeDetail middle{countOf(p, "middleSegments", 3, 48, middleSegments, "sides", where),
+                               countOf(p, "middleRings", 1, 8, 0, "rings", where)};
+      if (p.contains("middleShapes")) {
+        part.middleMesh = build("middleShapes", {}, "/middle");
+      } else if ((middle.mostSegments > 0 || middle.capRings > 0) && part.mesh) {
+        part.middleMesh =
+            build("shapes", {middle.mostSegments > 0 ? middle.mostSegments : 48, middle.capRings}, "/middle");
+        // A part with nothing to coarsen draws its own mesh: one batch, not two.
+        if (part.middleMesh->triangleCount() >= part.mesh->triangleCount()) part.middleMesh = nullptr;
+      }
       if (p.contains("material")) {
         auto it = materials.find(p["material"].get<std::string>());
         if (it == materials.end()) throw ParseError{"part " + part.name + ": unknown material"};
@@ -407,6 +447,13 @@ std::shared_ptr<ModelDef> ModelDef::fromDocument(const json& doc, std::string& e
     if (doc.contains("farBeyond")) {
       if (!readFloat(doc["farBeyond"], model->farBeyond) || !(model->farBeyond >= 0))
         throw ParseError{"\"farBeyond\" must be a distance in metres, 0 or more"};
+    }
+    if (doc.contains("middleBeyond")) {
+      if (!readFloat(doc["middleBeyond"], model->middleBeyond) || !(model->middleBeyond >= 0))
+        throw ParseError{"\"middleBeyond\" must be a distance in metres, 0 or more"};
+      // A middle level past the far one would never show: a slip in the file.
+      if (model->farBeyond > 0 && model->middleBeyond >= model->farBeyond)
+        throw ParseError{"\"middleBeyond\" must be nearer than \"farBeyond\""};
     }
     if (doc.contains("fallback")) {
       const std::string fb = doc["fallback"].get<std::string>();
@@ -501,7 +548,7 @@ bool readModelJson(const std::string& dir, const std::string& name, int depth, j
         base["parts"].push_back(p);
     }
   }
-  for (const char* key : {"name", "fallback", "farBeyond"})
+  for (const char* key : {"name", "fallback", "farBeyond", "middleBeyond", "middleSegments"})
     if (doc.contains(key)) base[key] = doc[key];
   if (!doc.contains("name")) base["name"] = name;
   out = std::move(base);

@@ -24,6 +24,9 @@ struct ModelPart {
   std::shared_ptr<Material> material;
   // A cheaper stand-in drawn beyond the model's farBeyond (null: the mesh).
   std::shared_ptr<Mesh> farMesh;
+  // The same figure in fewer triangles, drawn between the model's
+  // middleBeyond and farBeyond (null: the mesh).
+  std::shared_ptr<Mesh> middleMesh;
 };
 
 // A pose at one phase of a state's cycle: joint rotations (Euler degrees,
@@ -61,6 +64,9 @@ class ModelDef : public Asset {
   // Beyond this many metres from the camera, parts with a far mesh draw it:
   // a crowd keeps its rounded figures up close and its frame rate far off.
   float farBeyond = 0;
+  // Beyond this many metres (and up to farBeyond), parts with a middle mesh
+  // draw it: at a few metres a rounded limb needs no more than six sides.
+  float middleBeyond = 0;
   int partIndex(const std::string& partName) const;
   // Returns the part's index.
   int addPart(ModelPart part);

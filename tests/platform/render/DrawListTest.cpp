@@ -46,11 +46,13 @@ TEST_F(DrawListTest, OneBatchPerMeshAndMaterialWithEveryInstance) {
   EXPECT_EQ(list.instanceCount, 6);
 }
 
-TEST_F(DrawListTest, AFigureDrawsItsFarMeshesItsMaterialOverridesAndItsScale) {
+TEST_F(DrawListTest, AFigureDrawsItsMiddleAndFarMeshesItsMaterialOverridesAndItsScale) {
   auto model = std::make_shared<ModelDef>("figure");
   auto skin = std::make_shared<Material>("skin");
   auto farMesh = meshes::box({0.5f, 0.5f, 0.5f});
-  model->addPart({"body", -1, {}, mesh, skin, farMesh});
+  auto middleMesh = meshes::box({0.8f, 0.8f, 0.8f});
+  model->addPart({"body", -1, {}, mesh, skin, farMesh, middleMesh});
+  model->middleBeyond = 4;
   model->farBeyond = 10;
   GameObject& g = world.createObject("Figure");
   auto* r = g.addComponent<ModelRenderer>();
@@ -63,7 +65,7 @@ TEST_F(DrawListTest, AFigureDrawsItsFarMeshesItsMaterialOverridesAndItsScale) {
   const struct {
     float distance;
     const std::shared_ptr<Mesh>& drawn;
-  } cases[] = {{5, mesh}, {10, mesh}, {20, farMesh}};
+  } cases[] = {{3, mesh}, {4, mesh}, {5, middleMesh}, {10, middleMesh}, {20, farMesh}};
   for (const auto& c : cases) {
     list.build(world, {0, 0, c.distance}, 16);
     // One batch draws the figure; its shadow comes from the stand-in at
@@ -85,6 +87,60 @@ TEST_F(DrawListTest, AFigureDrawsItsFarMeshesItsMaterialOverridesAndItsScale) {
     EXPECT_EQ(shadow->mesh, farMesh) << c.distance;
     const DrawInstance& caster = shadow->instances.empty() ? shadow->shadowOnly[0] : shadow->instances[0];
     EXPECT_FLOAT_EQ(glm::length(glm::vec3(caster.model[1])), 2) << "its shadow as tall";
+  }
+}
+
+TEST_F(DrawListTest, DifferentlyPaintedFiguresShareTheirShadowDraws) {
+  auto model = std::make_shared<ModelDef>("figure");
+  auto skin = std::make_shared<Material>("skin");
+  model->addPart({"body", -1, {}, mesh, skin, meshes::box({0.5f, 0.5f, 0.5f}), nullptr});
+  model->farBeyond = 10;
+  for (float x : {0.f, 1.f}) {
+    GameObject& g = world.createObject("Figure");
+    g.transform().localPosition = {x, 0, 0};
+    auto* r = g.addComponent<ModelRenderer>();
+    r->model = model;
+    r->overrideMaterial("skin", std::make_shared<Material>("skin", Color{x, 0.5f, 0.5f, 1}));
+  }
+  for (float distance : {5.f, 20.f}) {
+    list.build(world, {0, 0, distance}, 16);
+    size_t drawn = 0, shadowBatches = 0, casters = 0;
+    for (const DrawBatch& b : list.batches) {
+      drawn += b.instances.empty() ? 0 : 1;
+      if (!b.castShadows) continue;
+      ++shadowBatches;
+      casters += b.instances.size() + b.shadowOnly.size();
+    }
+    EXPECT_EQ(drawn, 2u) << "one per paint, at " << distance;
+    EXPECT_EQ(shadowBatches, 1u) << distance;
+    EXPECT_EQ(casters, 2u) << distance;
+  }
+}
+
+TEST_F(DrawListTest, ANarrowViewKeepsTheDetailOfTheDistanceItMagnifiesTo) {
+  auto model = std::make_shared<ModelDef>("figure");
+  auto farMesh = meshes::box({0.5f, 0.5f, 0.5f});
+  auto middleMesh = meshes::box({0.9f, 0.9f, 0.9f});
+  model->addPart({"body", -1, {}, mesh, nullptr, farMesh, middleMesh});
+  model->middleBeyond = 4;
+  model->farBeyond = 10;
+  GameObject& g = world.createObject("Figure");
+  g.transform().localPosition = {0, 0, 20};
+  g.addComponent<ModelRenderer>()->model = model;
+  // Looking down +Z from the origin, as Camera::view() sets it up.
+  const glm::mat4 view = glm::scale(glm::mat4(1), {1, 1, -1});
+  const struct {
+    float fieldOfView;
+    const std::shared_ptr<Mesh>& drawn;
+  } cases[] = {{60, farMesh}, {20, middleMesh}, {6, mesh}};
+  for (const auto& c : cases) {
+    const glm::mat4 vp = glm::perspective(glm::radians(c.fieldOfView), 16.f / 9.f, 0.1f, 100.f) * view;
+    list.build(world, {0, 0, 0}, 16, &vp);
+    const DrawBatch* drawn = nullptr;
+    for (const DrawBatch& b : list.batches)
+      if (b.visibleCount > 0) drawn = &b;
+    ASSERT_NE(drawn, nullptr) << c.fieldOfView;
+    EXPECT_EQ(drawn->mesh, c.drawn) << c.fieldOfView;
   }
 }
 

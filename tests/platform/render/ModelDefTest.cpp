@@ -63,7 +63,7 @@ TEST(PoseTable, StateNamesResolveByFullNameShortNameAliasThenFallback) {
 
 TEST(PoseTable, WithoutFallbackAnUnknownStateHasNoClip) {
   ModelDef m;
-  m.addPart({"root", -1, {}, nullptr, nullptr, nullptr});
+  m.addPart({"root", -1, {}, nullptr, nullptr, nullptr, nullptr});
   m.setClip("Idle", {{PoseKey{0, {}, {}, {}}}, true});
   EXPECT_EQ(m.findClip("Run"), nullptr);
   EXPECT_EQ(m.sample(nullptr, 0.3f).rotations.size(), 1u);  // rest pose
@@ -216,6 +216,57 @@ TEST(ModelParse, AHugeSegmentCountIsCapped) {
         error);
     ASSERT_TRUE(m) << count << ": " << error;
     EXPECT_LT(m->parts[0].mesh->vertices.size(), 5000u) << count;
+  }
+}
+
+TEST(ModelParse, AMiddleLevelIsTheShapesWithFewerSidesOrThePartsOwn) {
+  std::string error;
+  auto m = ModelDef::parse(R"({"middleSegments": 4, "middleBeyond": 6, "farBeyond": 12, "parts": [
+      {"name": "round", "shapes": [{"sphere": 0.2, "segments": 8}, {"capsule": [0.1, 0.4], "segments": 3}]},
+      {"name": "square", "shapes": [{"box": 0.2}, {"capsule": [0.1, 0.4], "segments": 4}]},
+      {"name": "given", "shapes": [{"sphere": 0.2, "segments": 8}], "middleShapes": [{"box": 0.3}]},
+      {"name": "bare"},
+      {"name": "limb", "middleRings": 1, "shapes": [{"capsule": [0.1, 0.4], "segments": 6}]}]})",
+                           error);
+  ASSERT_TRUE(m) << error;
+  EXPECT_FLOAT_EQ(m->middleBeyond, 6);
+  const ModelPart& round = m->parts[0];
+  ASSERT_TRUE(round.middleMesh);
+  EXPECT_LT(round.middleMesh->triangleCount(), round.mesh->triangleCount());
+  // The same place and size: only the sides are fewer.
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(round.middleMesh->boundsMax()[axis], round.mesh->boundsMax()[axis], 0.03f) << axis;
+    EXPECT_NEAR(round.middleMesh->boundsMin()[axis], round.mesh->boundsMin()[axis], 0.03f) << axis;
+  }
+  EXPECT_FALSE(m->parts[1].middleMesh) << "nothing to coarsen: the part draws its own mesh";
+  ASSERT_TRUE(m->parts[2].middleMesh);
+  EXPECT_EQ(m->parts[2].middleMesh->triangleCount(), 12u) << "the designer's own middle shapes";
+  EXPECT_FALSE(m->parts[3].middleMesh);
+  // A limb whose ends hide in its joints keeps its sides and drops rings.
+  const ModelPart& limb = m->parts[4];
+  ASSERT_TRUE(limb.middleMesh);
+  EXPECT_LT(limb.middleMesh->triangleCount(), limb.mesh->triangleCount());
+  EXPECT_FLOAT_EQ(limb.middleMesh->boundsMax().y, limb.mesh->boundsMax().y) << "as long as before";
+}
+
+TEST(ModelParse, MalformedMiddleLevelsSayWhatIsWrong) {
+  const struct {
+    const char* json;
+    const char* mentions;
+  } cases[] = {
+      {R"({"parts": [{"name": "a"}], "middleSegments": "few"})", "\"middleSegments\" must be"},
+      {R"({"parts": [{"name": "a"}], "middleSegments": 2})", "\"middleSegments\" must be"},
+      {R"({"parts": [{"name": "a"}], "middleSegments": 1e20})", "\"middleSegments\" must be"},
+      {R"({"parts": [{"name": "a", "middleRings": 0}]})", "part a: \"middleRings\" must be"},
+      {R"({"parts": [{"name": "a"}], "middleBeyond": -1})", "\"middleBeyond\" must be a distance"},
+      {R"({"parts": [{"name": "a"}], "middleBeyond": 14, "farBeyond": 14})", "nearer than \"farBeyond\""},
+      {R"({"parts": [{"name": "a", "middleShapes": [{"blob": 1}]}]})", "part a: a shape needs"},
+      {R"({"parts": [{"name": "a", "middleShapes": {"box": 1}}]})", "\"middleShapes\" must be an array"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(ModelDef::parse(c.json, error), nullptr) << c.json;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.json << " -> " << error;
   }
 }
 
