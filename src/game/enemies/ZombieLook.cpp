@@ -159,7 +159,11 @@ void ZombieLook::start() {
 
 void ZombieLook::update() {
   if (fell_) return;
-  const auto* health = getComponent<HealthManager>();
+  HealthManager* health = health_.get();
+  if (!health) {
+    health = getComponent<HealthManager>();
+    health_ = health;
+  }
   if (!health || !health->IsDead()) return;
   fell_ = true;
   if (auto* renderer = getComponent<gf::ModelRenderer>()) renderer->clipVariant = health->killingZone();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 #include <glm/vec2.hpp>
 
@@ -59,6 +60,8 @@ class ZombieLook : public gf::Component {
  private:
   uint64_t streamKey() const;
   bool fell_ = false;
+  // Watched every frame for the fall; looked up again only when gone.
+  Ref<HealthManager> health_;
   int pick(std::mt19937_64& stream, const std::string& palette, const std::string& materialName,
            const char* field, gf::ModelRenderer* renderer);
 };

@@ -2,14 +2,15 @@
 
 namespace gf {
 namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
+using Slot = detail::ObjectSlot;
 struct Table {
   std::vector<Slot> slots{1};  // slot 0 is never used so a zero handle is null
   std::vector<uint32_t> free;
   size_t live = 0;
+  Table() { publish(); }
+  // Nothing resolves into the table once it is gone at exit.
+  ~Table() { detail::g_objectSlots = {}; }
+  void publish() const { detail::g_objectSlots = {slots.data(), slots.size()}; }
 };
 Table& table() {
   static Table t;
@@ -26,6 +27,7 @@ Object::Object() {
   } else {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    t.publish();
   }
   t.slots[index].object = this;
   handle_ = {index, t.slots[index].generation};
@@ -40,14 +42,6 @@ Object::~Object() {
   if (++s.generation == 0) s.generation = 1;
   t.free.push_back(handle_.index);
   --t.live;
-}
-
-Object* Object::resolve(Handle h) {
-  if (!h) return nullptr;
-  auto& t = table();
-  if (h.index >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[h.index];
-  return s.generation == h.generation ? s.object : nullptr;
 }
 
 size_t Object::liveCount() {

@@ -16,6 +16,22 @@ struct Handle {
   friend bool operator==(const Handle&, const Handle&) = default;
 };
 
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// The object table's slots as they stand, published so that resolving a
+// handle (every weak reference's read) is a couple of loads, not a call.
+struct ObjectSlots {
+  const ObjectSlot* data = nullptr;
+  size_t size = 0;
+};
+inline ObjectSlots g_objectSlots;
+}  // namespace detail
+
 // Base of everything a weak reference may point at (scene objects and
 // components). Not copyable: identity matters.
 class Object {
@@ -34,5 +50,13 @@ class Object {
  private:
   Handle handle_;
 };
+
+inline Object* Object::resolve(Handle h) {
+  if (!h) return nullptr;
+  const detail::ObjectSlots& t = detail::g_objectSlots;
+  if (h.index >= t.size) return nullptr;
+  const detail::ObjectSlot& s = t.data[h.index];
+  return s.generation == h.generation ? s.object : nullptr;
+}
 
 }  // namespace gf

@@ -148,6 +148,7 @@ bool NavMeshService::installMesh(std::unique_ptr<NavMesh> mesh) {
   dtFreeCrowd(crowd_->crowd);
   crowd_->crowd = nullptr;
   mesh_ = std::move(mesh);
+  goalMemo_ = {};
   resetCrowd(std::max<int>(kInitialCapacity, static_cast<int>(registered_.size()) * 2));
   return crowd_->crowd != nullptr;
 }
@@ -193,6 +194,7 @@ void NavMeshService::clear() {
   dtFreeCrowd(crowd_->crowd);
   crowd_->crowd = nullptr;
   mesh_.reset();
+  goalMemo_ = {};
 }
 
 std::optional<NavPath> NavMeshService::findPath(const glm::vec3& from, const glm::vec3& to) {
@@ -307,9 +309,7 @@ bool NavMeshService::searchPath(NavMeshAgent& agent, const glm::vec3& target) {
   dtCrowdAgent* ag = crowd_->crowd->getEditableAgent(agent.crowdIndex_);
   const NavMesh::Impl& m = mesh_->impl();
   glm::vec3 goal;
-  const dtPolyRef goalRef = ag->state == DT_CROWDAGENT_STATE_WALKING
-                                ? m.nearest(&target.x, NavMesh::Impl::kPlacementExtents, &goal.x)
-                                : 0;
+  const dtPolyRef goalRef = ag->state == DT_CROWDAGENT_STATE_WALKING ? goalOnMesh(target, goal) : 0;
   if (!goalRef) {
     ++stats_.failedRequests;
     crowd_->crowd->resetMoveTarget(agent.crowdIndex_);
@@ -362,6 +362,19 @@ bool NavMeshService::searchPath(NavMeshAgent& agent, const glm::vec3& target) {
   ag->targetReplanTime = 0;
   ag->targetPathqRef = DT_PATHQ_INVALID;
   return true;
+}
+
+uint64_t NavMeshService::goalOnMesh(const glm::vec3& target, glm::vec3& onMesh) {
+  // The nearest polygon depends on the mesh and the point alone, so an
+  // exact repeat is answered from the last search.
+  GoalMemo& g = goalMemo_;
+  if (!g.valid || g.target != target) {
+    g.ref = mesh_->impl().nearest(&target.x, NavMesh::Impl::kPlacementExtents, &g.onMesh.x);
+    g.target = target;
+    g.valid = true;
+  }
+  onMesh = g.onMesh;
+  return g.ref;
 }
 
 // Recast reports a walkable surface at the top of the voxel layer above it,

@@ -96,6 +96,8 @@ class NavMeshService : public Service {
   float pathDistance(const NavMeshAgent& agent) const;
 
   glm::vec3 groundAt(const float* meshPoint) const;
+  uint64_t goalOnMesh(const glm::vec3& target, glm::vec3& onMesh);
+
   NavBuildSettings settings_;
   GeometrySource source_;
   bool triedThisScene_ = false;
@@ -108,6 +110,15 @@ class NavMeshService : public Service {
     std::vector<uint8_t> data;
   };
   std::vector<CacheEntry> cache_;  // newest last
+  // The last destination put on the mesh: a crowd chasing one target asks
+  // for the same point many times a frame.
+  struct GoalMemo {
+    bool valid = false;
+    glm::vec3 target{0};
+    uint64_t ref = 0;
+    glm::vec3 onMesh{0};
+  };
+  GoalMemo goalMemo_;
 };
 
 }  // namespace gf

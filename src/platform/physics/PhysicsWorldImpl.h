@@ -51,6 +51,11 @@ struct ColliderRecord {
   int body = -1;  // body slot when part of a body's compound shape
   Ref<Rigidbody> attached;
   ShapeKey key;
+  // Beside the key, so the settings check of every collider at each
+  // catch-up reads the record's first two cache lines only.
+  glm::vec3 scale{1};          // world scale the shape was built at
+  glm::vec3 center{0};         // `center` as last seen
+  uint8_t stale = 0;           // what the next catch-up must redo (kRefresh, kPlace)
   std::vector<float> heights;  // a terrain's samples as built
   glm::vec3 childPosition{0};
   glm::quat childRotation{1, 0, 0, 0};
@@ -59,9 +64,6 @@ struct ColliderRecord {
   btTransform frame = btTransform::getIdentity();
   btTransform placed = btTransform::getIdentity();
   bool posed = false;
-  glm::vec3 scale{1};   // world scale the shape was built at
-  glm::vec3 center{0};  // `center` as last seen
-  uint8_t stale = 0;    // what the next catch-up must redo (kRefresh, kPlace)
 };
 
 // One rigid body: a Bullet body whose shape is its single solid collider or

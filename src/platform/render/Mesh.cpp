@@ -87,6 +87,28 @@ void addCap(Mesh& m, float radius, float y, bool up, int segments) {
     m.indices.insert(m.indices.end(), {centre, centre + 1 + s, centre + 2 + s});
 }
 
+// The parts' vertices and faces only; the caller works out the bounds once
+// all parts are in (a compound of many parts would otherwise rescan every
+// vertex so far at each part).
+void appendTransformed(Mesh& into, const Mesh& other, const glm::mat4& m, Color tint) {
+  const uint32_t base = static_cast<uint32_t>(into.vertices.size());
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+  // A mirroring matrix flips the winding; keep faces pointing outwards.
+  const bool mirrored = glm::determinant(glm::mat3(m)) < 0;
+  for (const Vertex& v : other.vertices) {
+    Vertex out = v;
+    out.position = glm::vec3(m * glm::vec4(v.position, 1));
+    out.normal = safeNormalize(normalMatrix * v.normal);
+    out.color = multiply(v.color, tint);
+    into.vertices.push_back(out);
+  }
+  for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    into.indices.push_back(base + other.indices[i]);
+    into.indices.push_back(base + other.indices[i + (mirrored ? 2 : 1)]);
+    into.indices.push_back(base + other.indices[i + (mirrored ? 1 : 2)]);
+  }
+}
+
 }  // namespace
 
 Mesh::Mesh(std::string name) : Asset(std::move(name)), id_(nextMeshId++) {}
@@ -105,22 +127,7 @@ void Mesh::markChanged() {
 }
 
 void Mesh::append(const Mesh& other, const glm::mat4& m, Color tint) {
-  const uint32_t base = static_cast<uint32_t>(vertices.size());
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-  // A mirroring matrix flips the winding; keep faces pointing outwards.
-  const bool mirrored = glm::determinant(glm::mat3(m)) < 0;
-  for (const Vertex& v : other.vertices) {
-    Vertex out = v;
-    out.position = glm::vec3(m * glm::vec4(v.position, 1));
-    out.normal = safeNormalize(normalMatrix * v.normal);
-    out.color = multiply(v.color, tint);
-    vertices.push_back(out);
-  }
-  for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-    indices.push_back(base + other.indices[i]);
-    indices.push_back(base + other.indices[i + (mirrored ? 2 : 1)]);
-    indices.push_back(base + other.indices[i + (mirrored ? 1 : 2)]);
-  }
+  appendTransformed(*this, other, m, tint);
   markChanged();
 }
 
@@ -274,7 +281,7 @@ std::shared_ptr<Mesh> terrain(const HeightField& f, const std::function<Color(fl
 std::shared_ptr<Mesh> compound(const std::vector<MeshPart>& parts) {
   auto m = std::make_shared<Mesh>("compound");
   for (const MeshPart& p : parts)
-    if (p.mesh) m->append(*p.mesh, p.transform, p.tint);
+    if (p.mesh) appendTransformed(*m, *p.mesh, p.transform, p.tint);
   m->markChanged();
   return m;
 }

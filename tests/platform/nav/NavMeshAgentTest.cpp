@@ -256,6 +256,20 @@ TEST_F(NavAgent, FollowingAMovingTargetSlidesThePathInsteadOfSearching) {
   EXPECT_EQ(nav->stats().pathRequests, 2);
 }
 
+TEST_F(NavAgent, ADestinationAskedForAgainAfterARebuildIsLookedUpOnTheNewMesh) {
+  // On both floors; the goal is on the first one only.
+  auto& agent = spawnAgent("Zombie", {12, 0, 0});
+  const glm::vec3 goal(0, 0, 10);
+  ASSERT_TRUE(agent.setDestination(goal));
+  navtest::Geometry movedAside;
+  movedAside.box({10, -0.2f, -15}, {44, 0, 15});
+  buildMesh(movedAside);
+  ASSERT_TRUE(agent.isOnNavMesh());
+  EXPECT_FALSE(agent.hasPath());
+  EXPECT_FALSE(agent.setDestination(goal));
+  EXPECT_TRUE(agent.setDestination({30, 0, 10}));
+}
+
 TEST_F(NavAgent, AnObjectMovedByOtherCodeWalksOnFromWhereItStands) {
   auto& agent = spawnAgent("Zombie", {-10, 0, -10});
   ASSERT_TRUE(agent.setDestination({-10, 0, 10}));
