@@ -181,26 +181,6 @@ const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// The cached layer of still shadow casters into the frame's shadow map:
-// each texel from the layer's texel under it, its depth carried over from
-// the layer's box to the frame's. Texels nothing was drawn into stay empty.
-const char* kLayerCopyVertex = R"(#version 330 core
-void main() {
-  vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-  gl_Position = vec4(p, 0.0, 1.0);
-}
-)";
-
-const char* kLayerCopyFragment = R"(#version 330 core
-uniform sampler2D uLayer;
-uniform ivec2 uOffset;
-uniform vec2 uDepthMap;  // scale and bias
-void main() {
-  float d = texelFetch(uLayer, ivec2(gl_FragCoord.xy) + uOffset, 0).r;
-  gl_FragDepth = d >= 1.0 ? 1.0 : clamp(d * uDepthMap.x + uDepthMap.y, 0.0, 1.0);
-}
-)";
-
 // A full-screen triangle at the far plane: a dusk gradient from the fog
 // colour at the horizon to a deep zenith, and a soft glow where the sun or
 // moon sits.
@@ -343,9 +323,6 @@ bool ScenePass::init(std::string& error) {
     }
   if (!depth_.build("depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.build("sky", kSkyVertex, kSkyFragment, error)) return false;
-  if (!layerCopy_.build("shadow layer copy", kLayerCopyVertex, kLayerCopyFragment, error)) return false;
-  layerCopy_.use();
-  layerCopy_.set("uLayer", 1);
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
 
@@ -533,9 +510,14 @@ glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) {
   // Snap across to whole texels so shadow edges do not crawl as the camera
   // moves; the map's content then slides by whole texels, and the still
   // casters' layer drawn for one place serves the next.
+  // Along the light the box keeps its place until the view has moved the
+  // layer's margin: its depth reaches far past anything that casts, and the
+  // layer's depths stay those of the frame's map.
   const float texel = 2 * radius / static_cast<float>(std::max(shadowSize_, 1));
   sunTexel_ = glm::ivec2(glm::floor(glm::vec2(origin) / texel));
-  lightView[3] = glm::vec4(glm::vec2(sunTexel_) * texel, origin.z, 1);
+  const bool sameTurn = glm::mat3(lightView) == glm::mat3(sunView_);
+  if (!sameTurn || std::abs(origin.z - sunDepth_) > stillMarginMetres()) sunDepth_ = origin.z;
+  lightView[3] = glm::vec4(glm::vec2(sunTexel_) * texel, sunDepth_, 1);
   sunView_ = lightView;
   return glm::ortho(-radius, radius, -radius, radius, kShadowNear, kShadowFar) * lightView;
 }
@@ -626,13 +608,12 @@ float ScenePass::stillMarginMetres() const {
 bool ScenePass::stillLayerHolds(const DrawList& list) const {
   const StillLayer& l = stillLayer_;
   const int margin = stillMargin();
-  // The view's turn must match exactly; across it may have slid by up to
-  // the margin's texels, along the light by up to its metres.
+  // The view's turn and place along the light must match exactly; across
+  // it may have slid by up to the margin.
   const glm::ivec2 slide = glm::abs(l.texel - sunTexel_);
   return l.valid && l.size == shadowSize_ && l.signature == list.stillSignature &&
          l.casters == list.stillCasterCount && glm::mat3(l.view) == glm::mat3(sunView_) &&
-         slide.x <= margin && slide.y <= margin &&
-         std::abs(l.view[3].z - sunView_[3].z) <= stillMarginMetres();
+         l.view[3].z == sunView_[3].z && slide.x <= margin && slide.y <= margin;
 }
 
 void ScenePass::redrawStillLayer(const DrawList& list, PassCounts& counts) {
@@ -642,11 +623,9 @@ void ScenePass::redrawStillLayer(const DrawList& list, PassCounts& counts) {
     sizeDepthTexture(stillTex_, size);
     stillTexSize_ = size;
   }
-  // The frame's box widened by the margin every way, through the same view.
+  // The frame's box widened across by the margin, through the same view.
   const float half = kShadowRadius + stillMarginMetres();
-  const glm::mat4 viewProj = glm::ortho(-half, half, -half, half, kShadowNear - stillMarginMetres(),
-                                        kShadowFar + stillMarginMetres()) *
-                             sunView_;
+  const glm::mat4 viewProj = glm::ortho(-half, half, -half, half, kShadowNear, kShadowFar) * sunView_;
   // Whatever the camera's view, so the layer serves it as it turns.
   gatherCasters(list, Casters::Still, viewProj, half, nullptr);
   glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
@@ -659,32 +638,6 @@ void ScenePass::redrawStillLayer(const DrawList& list, PassCounts& counts) {
   shadowIsStillCopy_ = false;
 }
 
-void ScenePass::copyStillLayer(glm::ivec2 offset) {
-  // A stored depth is the distance along the light from the box's near
-  // plane, over its depth: from the layer's wider box, drawn at its own
-  // place along the light, to the frame's.
-  const float margin = stillMarginMetres();
-  const float layerNear = kShadowNear - margin, layerFar = kShadowFar + margin;
-  const float slide = stillLayer_.view[3].z - sunView_[3].z;
-  const float depth = kShadowFar - kShadowNear;
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, shadowSize_, shadowSize_);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_ALWAYS);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
-  layerCopy_.use();
-  glUniform2i(layerCopy_.location("uOffset"), offset.x, offset.y);
-  layerCopy_.set("uDepthMap",
-                 glm::vec2((layerFar - layerNear) / depth, (layerNear + slide - kShadowNear) / depth));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, stillTex_);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  glActiveTexture(GL_TEXTURE0);
-  glDepthFunc(GL_LESS);
-}
-
 void ScenePass::drawShadows(const DrawList& list, const glm::mat4& cameraViewProj, PassCounts& counts) {
   const glm::mat4 lightViewProj = frameUniforms_.sunViewProj;
   const std::array<glm::vec4, 6> planes = frustumPlanes(cameraViewProj);
@@ -694,20 +647,22 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& cameraViewPro
   // The still layer's texels under this frame's map: the view has slid by
   // whole texels since the layer was drawn.
   const glm::ivec2 offset = glm::ivec2(stillMargin()) + stillLayer_.texel - sunTexel_;
-  const bool sameCopy =
-      shadowIsStillCopy_ && offset == shadowCopyOffset_ && sunView_[3].z == shadowCopyDepth_;
-  if (layered && shadowScratch_.empty() && sameCopy) return;
+  if (layered && shadowScratch_.empty() && shadowIsStillCopy_ && offset == shadowCopyOffset_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDepthMask(GL_TRUE);
   if (layered) {
-    copyStillLayer(offset);
-  } else {
+    // A copy between like depth textures: a fraction of a millisecond on
+    // the software rasteriser, where a pass writing depth takes many.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+    glBlitFramebuffer(offset.x, offset.y, offset.x + shadowSize_, offset.y + shadowSize_, 0, 0, shadowSize_,
+                      shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, shadowSize_, shadowSize_);
-    glDepthMask(GL_TRUE);
+  } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   shadowIsStillCopy_ = layered && shadowScratch_.empty();
   shadowCopyOffset_ = offset;
-  shadowCopyDepth_ = sunView_[3].z;
   if (!shadowScratch_.empty()) drawCasters(list, lightViewProj, counts);
 }
 

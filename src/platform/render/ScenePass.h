@@ -96,8 +96,6 @@ class ScenePass {
   // casters, the same sun, and the frame's map inside its margin.
   bool stillLayerHolds(const DrawList& list) const;
   void redrawStillLayer(const DrawList& list, PassCounts& counts);
-  // Into the frame's map, from the layer's texel `offset` on.
-  void copyStillLayer(glm::ivec2 offset);
   float stillMarginMetres() const;
   // The point and spot lights (bits of the frame's first `count`) whose
   // range reaches one of the batch's visible instances.
@@ -160,6 +158,7 @@ class ScenePass {
   int shadowTexSize_ = 0;
   glm::mat4 sunView_{1};
   glm::ivec2 sunTexel_{0};  // the sun view's offset across, in whole texels
+  float sunDepth_ = 0;      // and its place along the light
   // Casters that have held still are drawn into a wider map only when they,
   // the sun or the view's place change much; each frame copies the part the
   // frame's map covers and draws the moving casters over it. The margin (in
@@ -180,8 +179,7 @@ class ScenePass {
   // else, so a frame with no moving casters there need not copy it again.
   bool shadowIsStillCopy_ = false;
   glm::ivec2 shadowCopyOffset_{-1};
-  float shadowCopyDepth_ = 0;  // the sun view's place along the light then
-  GlProgram layerCopy_;
+
   GLuint whiteTex_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
