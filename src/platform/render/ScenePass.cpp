@@ -641,8 +641,17 @@ void ScenePass::redrawStillLayer(const DrawList& list, PassCounts& counts) {
 void ScenePass::drawShadows(const DrawList& list, const glm::mat4& cameraViewProj, PassCounts& counts) {
   const glm::mat4 lightViewProj = frameUniforms_.sunViewProj;
   const std::array<glm::vec4, 6> planes = frustumPlanes(cameraViewProj);
-  const bool layered = list.stillCasterCount > 0;
-  if (layered && !stillLayerHolds(list)) redrawStillLayer(list, counts);
+  bool layered = list.stillCasterCount > 0;
+  if (layered && !stillLayerHolds(list)) {
+    // Drawn anew two frames running (a sun that keeps turning, a view that
+    // jumps far), the wider layer costs more than it saves: this frame
+    // draws every caster itself.
+    if (stillRedrawnLastFrame_)
+      layered = false;
+    else
+      redrawStillLayer(list, counts);
+  }
+  stillRedrawnLastFrame_ = counts.stillShadowsRedrawn;
   gatherCasters(list, layered ? Casters::Moving : Casters::All, lightViewProj, kShadowRadius, &planes);
   // The still layer's texels under this frame's map: the view has slid by
   // whole texels since the layer was drawn.

@@ -8,7 +8,6 @@
 #include <glm/vec2.hpp>
 
 #include <array>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -84,13 +83,13 @@ class ScenePass {
   // Which of a frame's shadow casters a gathering takes.
   enum class Casters { All, Still, Moving };
   // Fills shadowScratch_ and shadowRanges_ with the casters of `which`
-  // inside the sun's box (`halfWidth` across, kShadowRadius * 4 deep) and,
+  // inside the sun's box (`halfWidth` across, kShadowFar deep) and,
   // given the view's planes, only those whose shadow can fall into it.
   void gatherCasters(const DrawList& list, Casters which, const glm::mat4& lightViewProj, float halfWidth,
                      const std::array<glm::vec4, 6>* viewPlanes);
   // Draws the gathered casters into the bound shadow framebuffer.
   void drawCasters(const DrawList& list, const glm::mat4& lightViewProj, PassCounts& counts);
-  // Sizes (or frees, for 0) a depth texture the shadow pass draws into.
+  // Gives a depth texture the shadow pass draws into `size` texels a side.
   static void sizeDepthTexture(GLuint texture, int size);
   // Whether the cached layer of still casters holds this frame's: the same
   // casters, the same sun, and the frame's map inside its margin.
@@ -179,7 +178,7 @@ class ScenePass {
   // else, so a frame with no moving casters there need not copy it again.
   bool shadowIsStillCopy_ = false;
   glm::ivec2 shadowCopyOffset_{-1};
-
+  bool stillRedrawnLastFrame_ = false;
   GLuint whiteTex_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;
