@@ -93,12 +93,21 @@ void DrawList::computeProbes() {
   }
 }
 
+void DrawList::noteStillCaster(uint64_t key) {
+  stillSignature = mixKey(stillSignature, key);
+  ++stillCasterCount;
+}
+
 void DrawList::clear() {
   // Keep the batch vectors' memory: the next frame usually has the same shape.
   for (DrawBatch& b : batches) {
     b.instances.clear();
     b.shadowOnly.clear();
+    b.instanceStill.clear();
+    b.shadowOnlyStill.clear();
   }
+  stillSignature = 0;
+  stillCasterCount = 0;
   lights.clear();
   hasSun = false;
   instanceCount = 0;
@@ -120,7 +129,7 @@ DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shar
   const bool small = size <= kProbeSize;
   // Size over the square root of the triangle count: about a triangle's edge.
   const float edge = size / std::sqrt(static_cast<float>(std::max<size_t>(mesh->triangleCount(), 1)));
-  DrawBatch b{mesh, material, castShadows, small, !small && edge > kCoarseEdge, {}, 0, {}};
+  DrawBatch b{mesh, material, castShadows, small, !small && edge > kCoarseEdge, {}, 0, {}, {}, {}};
   batches.push_back(std::move(b));
   return batches.back();
 }
@@ -150,8 +159,25 @@ void DrawList::cull(const glm::mat4& vp) {
         if (glm::dot(glm::vec3(p), c) + p.w < -r) return false;
       return true;
     };
-    auto split = std::stable_partition(b.instances.begin(), b.instances.end(), inside);
-    b.visibleCount = static_cast<size_t>(split - b.instances.begin());
+    // Visible ones first, in their order, each keeping its stillness flag.
+    inView_.resize(b.instances.size());
+    size_t visible = 0;
+    for (size_t k = 0; k < b.instances.size(); ++k) visible += inView_[k] = inside(b.instances[k]);
+    b.visibleCount = visible;
+    if (visible == b.instances.size() || visible == 0) {
+      visibleInstanceCount += static_cast<int>(visible);
+      continue;
+    }
+    sortedInstances_.resize(b.instances.size());
+    sortedStill_.resize(b.instances.size());
+    size_t front = 0, back = visible;
+    for (size_t k = 0; k < b.instances.size(); ++k) {
+      const size_t to = inView_[k] ? front++ : back++;
+      sortedInstances_[to] = b.instances[k];
+      sortedStill_[to] = b.instanceStill[k];
+    }
+    b.instances.swap(sortedInstances_);
+    b.instanceStill.swap(sortedStill_);
     visibleInstanceCount += static_cast<int>(b.visibleCount);
   }
 }
@@ -193,7 +219,16 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     auto* r = static_cast<MeshRenderer*>(c);
     if (!r->mesh || r->mesh->indices.empty() || !r->isActiveAndEnabled()) continue;
     const auto& mat = r->material ? r->material : defaultMaterial();
-    batchFor(r->mesh, mat, r->castShadows).instances.push_back({r->transform().localToWorld()});
+    const glm::mat4 model = r->transform().localToWorld();
+    bool still = false;
+    if (r->castShadows && !mat->unlit) {
+      const uint64_t key = mixKey(mixKey(r->mesh->id(), r->mesh->version()), model);
+      still = r->shadowStillness.observe(key);
+      if (still) noteStillCaster(key);
+    }
+    DrawBatch& b = batchFor(r->mesh, mat, r->castShadows);
+    b.instances.push_back({model});
+    b.instanceStill.push_back(still);
     ++instanceCount;
   }
   const float zoom = magnification(viewProjection);
@@ -206,27 +241,55 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     const auto& matrices = r->partMatrices();
     const Detail detail = detailAt(*r->model, glm::distance(glm::vec3(root[3]), cameraPosition) / zoom);
     const bool far = detail == Detail::Far;
-    for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
+    // The mesh a part draws at this distance, and the one its shadow comes
+    // from: the stand-in wherever there is one.
+    auto drawnMesh = [&](size_t i) -> const std::shared_ptr<Mesh>& {
       const auto& stand = parts[i].farMesh;
-      const bool hasStandIn = usable(stand);
-      const bool middle = detail == Detail::Middle && usable(parts[i].middleMesh);
-      const auto& mesh = far && hasStandIn ? stand : middle ? parts[i].middleMesh : parts[i].mesh;
+      if (far && usable(stand)) return stand;
+      if (detail == Detail::Middle && usable(parts[i].middleMesh)) return parts[i].middleMesh;
+      return parts[i].mesh;
+    };
+    auto shadowMesh = [&](size_t i) -> const std::shared_ptr<Mesh>& {
+      return usable(parts[i].farMesh) ? parts[i].farMesh : drawnMesh(i);
+    };
+    // The whole figure holds still or not: every part's shadow shape and place.
+    bool still = false;
+    uint64_t key = 0;
+    if (r->castShadows) {
+      key = mixKey(r->model->parts.size(), root);
+      for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
+        const auto& mesh = shadowMesh(i);
+        const auto& own = r->partMaterial(i);
+        const bool casts = usable(mesh) && !(own ? own : defaultMaterial())->unlit;
+        key = mixKey(mixKey(key, casts ? mixKey(mesh->id(), mesh->version()) : 0), matrices[i]);
+      }
+      still = r->shadowStillness.observe(key);
+    }
+    for (size_t i = 0; i < parts.size() && i < matrices.size(); ++i) {
+      const auto& mesh = drawnMesh(i);
       if (!usable(mesh)) continue;
       const auto& own = r->partMaterial(i);
       const auto& mat = own ? own : defaultMaterial();
       const glm::mat4 model = root * matrices[i];
       // Near, the part is drawn whole but its shadow comes from the
       // stand-in: a fraction of the triangles for the same dark shape.
-      const auto& shadowMesh = hasStandIn ? stand : mesh;
+      const auto& shadowFrom = shadowMesh(i);
       // A shadow has no colour: every figure's part casts in the model's own
       // material, one shadow draw however many paints the crowd wears.
       const auto& base = parts[i].material ? parts[i].material : defaultMaterial();
       const auto& caster = base->unlit == mat->unlit ? base : mat;
-      const bool castsAsDrawn = shadowMesh == mesh && caster == mat;
-      batchFor(mesh, mat, r->castShadows && castsAsDrawn).instances.push_back({model});
-      if (r->castShadows && !castsAsDrawn) batchFor(shadowMesh, caster, true).shadowOnly.push_back({model});
+      const bool castsAsDrawn = shadowFrom == mesh && caster == mat;
+      DrawBatch& b = batchFor(mesh, mat, r->castShadows && castsAsDrawn);
+      b.instances.push_back({model});
+      b.instanceStill.push_back(still);
+      if (r->castShadows && !castsAsDrawn) {
+        DrawBatch& s = batchFor(shadowFrom, caster, true);
+        s.shadowOnly.push_back({model});
+        s.shadowOnlyStill.push_back(still);
+      }
       ++instanceCount;
     }
+    if (still) noteStillCaster(key);
   }
   // Drop batches nothing used this frame, keeping the index in step.
   auto unused = [](const DrawBatch& b) { return b.instances.empty() && b.shadowOnly.empty(); };

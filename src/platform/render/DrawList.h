@@ -42,6 +42,11 @@ struct DrawBatch {
   // Drawn into the shadow map only: the stand-ins of near figures' parts,
   // whose shadow at the map's resolution is the same as the full part's.
   std::vector<DrawInstance> shadowOnly;
+  // One flag for each of `instances` and of `shadowOnly`: whether the
+  // instance's shadow has held still (ShadowStillness), so the shadow pass
+  // may keep it in the layer it redraws only when that layer changes.
+  std::vector<uint8_t> instanceStill;
+  std::vector<uint8_t> shadowOnlyStill;
 };
 
 struct LightItem {
@@ -70,13 +75,22 @@ struct DrawList {
   void build(const World& world, const glm::vec3& cameraPosition, size_t maxLights,
              const glm::mat4* viewProjection = nullptr);
   int visibleInstanceCount = 0;
+  // Of the still shadow casters, in the order gathered: equal from frame to
+  // frame exactly while the same still shadows stand in the same places.
+  uint64_t stillSignature = 0;
+  int stillCasterCount = 0;
 
  private:
   void computeProbes();
+  void noteStillCaster(uint64_t key);
   void cull(const glm::mat4& viewProjection);
   DrawBatch& batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                       bool castShadows);
   std::unordered_map<uint64_t, size_t> index_;
+  // Scratch of cull(), kept for its memory.
+  std::vector<uint8_t> inView_;
+  std::vector<DrawInstance> sortedInstances_;
+  std::vector<uint8_t> sortedStill_;
 };
 
 // The material of meshes whose renderer names none: white, so vertex

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ShadowStillness.h"
 
 #include <memory>
 
@@ -17,6 +18,8 @@ class MeshRenderer : public Component {
   std::shared_ptr<Mesh> mesh;
   std::shared_ptr<Material> material;
   bool castShadows = true;
+  // Kept by the draw list from frame to frame; not part of the object.
+  ShadowStillness shadowStillness;
 
   static void reflect(ClassBuilder<MeshRenderer>& c);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/ModelDef.h"
+#include "platform/render/ShadowStillness.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -32,6 +33,8 @@ class ModelRenderer : public Component {
   // Tried before a state's own clip: with "Limp", the state "Walk" plays the
   // model's "WalkLimp" where it has one, and "Walk" where not.
   std::string clipVariant;
+  // Kept by the draw list from frame to frame; not part of the object.
+  ShadowStillness shadowStillness;
 
   void lateUpdate() override;
 

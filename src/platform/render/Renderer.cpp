@@ -143,6 +143,7 @@ void Renderer::Impl::renderFrame(World& world) {
     stats.drawCalls += counts.drawCalls;
     stats.triangles = counts.triangles;
     stats.shadowTriangles = counts.shadowTriangles;
+    stats.stillShadowsRedrawn = counts.stillShadowsRedrawn;
     stats.particles = particles.draw(world, view.view, view.projection, stats.drawCalls);
     if (scaled) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);

@@ -25,6 +25,9 @@ struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;        // of the 3D scene as seen (shadow maps apart)
   int shadowTriangles = 0;  // drawn into the sun's shadow map
+  // The shadow map's cached layer of casters that hold still was drawn
+  // anew this frame (they, the sun or the view's place changed).
+  bool stillShadowsRedrawn = false;
   int instances = 0;
   int lights = 0;
   int particles = 0;

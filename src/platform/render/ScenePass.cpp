@@ -238,6 +238,8 @@ ScenePass::~ScenePass() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+  if (stillFbo_) glDeleteFramebuffers(1, &stillFbo_);
+  if (stillTex_) glDeleteTextures(1, &stillTex_);
   if (whiteTex_) glDeleteTextures(1, &whiteTex_);
 }
 
@@ -328,9 +330,7 @@ bool ScenePass::init(std::string& error) {
   glGenVertexArrays(1, &emptyVao_);
 
   glGenTextures(1, &shadowTex_);
-  glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+  sizeDepthTexture(shadowTex_, shadowSize_);
   shadowTexSize_ = shadowSize_;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -338,16 +338,24 @@ bool ScenePass::init(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-  glDrawBuffer(GL_NONE);
-  glReadBuffer(GL_NONE);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
-    error = "the shadow map framebuffer is incomplete";
-    return false;
+  // The still layer is only drawn into and copied from: sized when first used.
+  glGenTextures(1, &stillTex_);
+  glBindTexture(GL_TEXTURE_2D, stillTex_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  sizeDepthTexture(stillTex_, 1);
+  for (auto [fbo, texture] : {std::pair{&shadowFbo_, shadowTex_}, std::pair{&stillFbo_, stillTex_}}) {
+    glGenFramebuffers(1, fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, *fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      error = "a shadow map framebuffer is incomplete";
+      return false;
+    }
   }
 
   const unsigned char white[4] = {255, 255, 255, 255};
@@ -478,32 +486,47 @@ void ScenePass::uploadInstances(const DrawList& list) {
   }
 }
 
+void ScenePass::sizeDepthTexture(GLuint texture, int size) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+}
+
 void ScenePass::setShadowMapSize(int size) {
   shadowSize_ = std::max(size, 0);
   if (shadowSize_ == 0 || shadowSize_ == shadowTexSize_ || !shadowTex_) return;
-  glBindTexture(GL_TEXTURE_2D, shadowTex_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize_, shadowSize_, 0, GL_DEPTH_COMPONENT,
-               GL_FLOAT, nullptr);
+  sizeDepthTexture(shadowTex_, shadowSize_);
   shadowTexSize_ = shadowSize_;
+  shadowIsStillCopy_ = false;
 }
 
-glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) const {
+glm::mat4 ScenePass::sunMatrix(const LightItem& sun, const SceneView& view) {
   // Shadows cover the stretch in front of the camera where they read best.
   const float radius = kShadowRadius;
   const glm::vec3 centre = view.cameraPosition + view.cameraForward * (radius * 0.6f);
   const glm::vec3 dir = glm::normalize(sun.direction);
   const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-  glm::mat4 lightView = glm::lookAt(centre - dir * (radius * 2.f), centre, up);
-  // Snap to whole texels so shadow edges do not crawl as the camera moves.
+  // The turn from the light's direction alone, so it is the same to the
+  // bit wherever the camera stands.
+  glm::mat4 lightView = glm::lookAt(glm::vec3(0), dir, up);
+  const glm::vec3 eye = centre - dir * (radius * 2.f);
+  const glm::vec3 origin = -(glm::mat3(lightView) * eye);
+  // Snap across to whole texels so shadow edges do not crawl as the camera
+  // moves; the map's content then slides by whole texels, and the still
+  // casters' layer drawn for one place serves the next.
+  // Along the light the box keeps its place until the view has moved the
+  // layer's margin: its depth reaches far past anything that casts, and the
+  // layer's depths stay those of the frame's map.
   const float texel = 2 * radius / static_cast<float>(std::max(shadowSize_, 1));
-  glm::vec4 origin = lightView * glm::vec4(0, 0, 0, 1);
-  const glm::vec2 snapped = glm::floor(glm::vec2(origin) / texel) * texel;
-  lightView = glm::translate(glm::mat4(1), glm::vec3(snapped - glm::vec2(origin), 0)) * lightView;
-  return glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 4.f) * lightView;
+  sunTexel_ = glm::ivec2(glm::floor(glm::vec2(origin) / texel));
+  const bool sameTurn = glm::mat3(lightView) == glm::mat3(sunView_);
+  if (!sameTurn || std::abs(origin.z - sunDepth_) > stillMarginMetres()) sunDepth_ = origin.z;
+  lightView[3] = glm::vec4(glm::vec2(sunTexel_) * texel, sunDepth_, 1);
+  sunView_ = lightView;
+  return glm::ortho(-radius, radius, -radius, radius, kShadowNear, kShadowFar) * lightView;
 }
 
-void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius,
-                            const glm::mat4& cameraViewProj, PassCounts& counts) {
+void ScenePass::gatherCasters(const DrawList& list, Casters which, const glm::mat4& lightViewProj,
+                              float halfWidth, const std::array<glm::vec4, 6>* viewPlanes) {
   // Only casters inside the light's box: a big level keeps most of itself
   // out of the shadow map. The box is orthographic, so a sphere's extent in
   // its coordinates is the radius over the half-size. Of those, only casters
@@ -511,11 +534,11 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
   // the sun across the whole box must meet the view's frustum.
   shadowScratch_.clear();
   shadowRanges_.assign(list.batches.size(), {0, 0});
-  const float depthScale = 2.f / (radius * 4.f);
-  const std::array<glm::vec4, 6> planes = frustumPlanes(cameraViewProj);
-  const glm::vec3 sweep = glm::normalize(list.sun.direction) * (radius * 4.f);
+  const float depthScale = 2.f / kShadowFar;
+  const glm::vec3 sweep = glm::normalize(list.sun.direction) * kShadowFar;
   auto castsIntoView = [&](const glm::vec3& c, float r) {
-    for (const glm::vec4& p : planes) {
+    if (!viewPlanes) return true;
+    for (const glm::vec4& p : *viewPlanes) {
       const glm::vec3 n(p);
       if (std::max(glm::dot(n, c), glm::dot(n, c + sweep)) + p.w < -r) return false;
     }
@@ -527,31 +550,38 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
     const glm::vec3 centre = (b.mesh->boundsMin() + b.mesh->boundsMax()) * 0.5f;
     const float meshRadius = glm::length(b.mesh->boundsMax() - b.mesh->boundsMin()) * 0.5f;
     shadowRanges_[i].first = shadowScratch_.size();
-    for (const auto* set : {&b.instances, &b.shadowOnly})
-      for (const DrawInstance& inst : *set) {
+    auto gather = [&](const std::vector<DrawInstance>& set, const std::vector<uint8_t>& still) {
+      for (size_t k = 0; k < set.size(); ++k) {
+        const bool isStill = k < still.size() && still[k];
+        if ((which == Casters::Still && !isStill) || (which == Casters::Moving && isStill)) continue;
+        const DrawInstance& inst = set[k];
         const glm::vec3 world(inst.model * glm::vec4(centre, 1));
         const glm::vec3 c = glm::vec3(lightViewProj * glm::vec4(world, 1));
         const float scale =
             std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
                       glm::length(glm::vec3(inst.model[2]))});
         const float r = meshRadius * scale;
-        const float rx = r / radius, rz = r * depthScale;
+        const float rx = r / halfWidth, rz = r * depthScale;
         if (std::abs(c.x) > 1 + rx || std::abs(c.y) > 1 + rx || c.z > 1 + rz || c.z < -1 - rz) continue;
         if (!castsIntoView(world, r)) continue;
         shadowScratch_.push_back(inst);
       }
+    };
+    gather(b.instances, b.instanceStill);
+    gather(b.shadowOnly, b.shadowOnlyStill);
     shadowRanges_[i].second = shadowScratch_.size() - shadowRanges_[i].first;
   }
+}
+
+void ScenePass::drawCasters(const DrawList& list, const glm::mat4& lightViewProj, PassCounts& counts) {
   if (!shadowBuffer_) glGenBuffers(1, &shadowBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_);
   glBufferData(GL_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(std::max<size_t>(shadowScratch_.size(), 1) * sizeof(DrawInstance)),
                shadowScratch_.empty() ? nullptr : shadowScratch_.data(), GL_STREAM_DRAW);
-
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-  glViewport(0, 0, shadowSize_, shadowSize_);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.f);
   // Back faces only: half the triangles to set up, and the depth stored is
@@ -572,6 +602,80 @@ void ScenePass::drawShadows(const DrawList& list, const glm::mat4& lightViewProj
     counts.shadowTriangles += m->shadowIndexCount / 3 * static_cast<int>(count);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+float ScenePass::stillMarginMetres() const {
+  return 2 * kShadowRadius / static_cast<float>(std::max(shadowSize_, 1)) * static_cast<float>(stillMargin());
+}
+
+bool ScenePass::stillLayerHolds(const DrawList& list) const {
+  const StillLayer& l = stillLayer_;
+  const int margin = stillMargin();
+  // The view's turn and place along the light must match exactly; across
+  // it may have slid by up to the margin.
+  const glm::ivec2 slide = glm::abs(l.texel - sunTexel_);
+  return l.valid && l.size == shadowSize_ && l.signature == list.stillSignature &&
+         l.casters == list.stillCasterCount && glm::mat3(l.view) == glm::mat3(sunView_) &&
+         l.view[3].z == sunView_[3].z && slide.x <= margin && slide.y <= margin;
+}
+
+void ScenePass::redrawStillLayer(const DrawList& list, PassCounts& counts) {
+  const int margin = stillMargin();
+  const int size = shadowSize_ + 2 * margin;
+  if (stillTexSize_ != size) {
+    sizeDepthTexture(stillTex_, size);
+    stillTexSize_ = size;
+  }
+  // The frame's box widened across by the margin, through the same view.
+  const float half = kShadowRadius + stillMarginMetres();
+  const glm::mat4 viewProj = glm::ortho(-half, half, -half, half, kShadowNear, kShadowFar) * sunView_;
+  // Whatever the camera's view, so the layer serves it as it turns.
+  gatherCasters(list, Casters::Still, viewProj, half, nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
+  glViewport(0, 0, size, size);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  drawCasters(list, viewProj, counts);
+  stillLayer_ = {true, sunView_, sunTexel_, shadowSize_, list.stillSignature, list.stillCasterCount};
+  counts.stillShadowsRedrawn = true;
+  shadowIsStillCopy_ = false;
+}
+
+void ScenePass::drawShadows(const DrawList& list, const glm::mat4& cameraViewProj, PassCounts& counts) {
+  const glm::mat4 lightViewProj = frameUniforms_.sunViewProj;
+  const std::array<glm::vec4, 6> planes = frustumPlanes(cameraViewProj);
+  bool layered = list.stillCasterCount > 0;
+  if (layered && !stillLayerHolds(list)) {
+    // Drawn anew two frames running (a sun that keeps turning, a view that
+    // jumps far), the wider layer costs more than it saves: this frame
+    // draws every caster itself.
+    if (stillRedrawnLastFrame_)
+      layered = false;
+    else
+      redrawStillLayer(list, counts);
+  }
+  stillRedrawnLastFrame_ = counts.stillShadowsRedrawn;
+  gatherCasters(list, layered ? Casters::Moving : Casters::All, lightViewProj, kShadowRadius, &planes);
+  // The still layer's texels under this frame's map: the view has slid by
+  // whole texels since the layer was drawn.
+  const glm::ivec2 offset = glm::ivec2(stillMargin()) + stillLayer_.texel - sunTexel_;
+  if (layered && shadowScratch_.empty() && shadowIsStillCopy_ && offset == shadowCopyOffset_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDepthMask(GL_TRUE);
+  if (layered) {
+    // A copy between like depth textures: a fraction of a millisecond on
+    // the software rasteriser, where a pass writing depth takes many.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+    glBlitFramebuffer(offset.x, offset.y, offset.x + shadowSize_, offset.y + shadowSize_, 0, 0, shadowSize_,
+                      shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  shadowIsStillCopy_ = layered && shadowScratch_.empty();
+  shadowCopyOffset_ = offset;
+  if (!shadowScratch_.empty()) drawCasters(list, lightViewProj, counts);
 }
 
 void ScenePass::buildTiles(const glm::mat4& viewProj, int width, int height, int count) {
@@ -677,7 +781,8 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
 
   const bool shadowed = list.hasSun && list.sun.shadows && shadowSize_ > 0;
   const glm::mat4 sunVP = list.hasSun ? sunMatrix(list.sun, view) : glm::mat4(1);
-  if (shadowed) drawShadows(list, sunVP, kShadowRadius, view.projection * view.view, counts);
+  frameUniforms_.sunViewProj = sunVP;
+  if (shadowed) drawShadows(list, view.projection * view.view, counts);
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, view.width, view.height);

@@ -5,7 +5,9 @@
 #include "platform/render/GlProgram.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,12 +32,16 @@ struct PassCounts {
   int drawCalls = 0;
   int triangles = 0;
   int shadowTriangles = 0;
+  // Whether the shadow map's cached layer of still casters was drawn anew.
+  bool stillShadowsRedrawn = false;
 };
 
 class ScenePass {
  public:
   static constexpr int kMaxLights = 16;
   static constexpr float kShadowRadius = 45;  // metres of shadow round the view
+  // The sun's box along its light, in metres from the eye it is seen from.
+  static constexpr float kShadowNear = 0.1f, kShadowFar = kShadowRadius * 4;
 
   ScenePass() = default;
   ~ScenePass();
@@ -70,9 +76,26 @@ class ScenePass {
   void bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool withProbes);
   void release(GpuMesh& m);
   void uploadInstances(const DrawList& list);
-  void drawShadows(const DrawList& list, const glm::mat4& lightViewProj, float radius,
-                   const glm::mat4& cameraViewProj, PassCounts& counts);
-  glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view) const;
+  void drawShadows(const DrawList& list, const glm::mat4& cameraViewProj, PassCounts& counts);
+  // The sun's view for this frame's shadows (kept in sunView_, sunTexel_)
+  // and its view-projection.
+  glm::mat4 sunMatrix(const LightItem& sun, const SceneView& view);
+  // Which of a frame's shadow casters a gathering takes.
+  enum class Casters { All, Still, Moving };
+  // Fills shadowScratch_ and shadowRanges_ with the casters of `which`
+  // inside the sun's box (`halfWidth` across, kShadowFar deep) and,
+  // given the view's planes, only those whose shadow can fall into it.
+  void gatherCasters(const DrawList& list, Casters which, const glm::mat4& lightViewProj, float halfWidth,
+                     const std::array<glm::vec4, 6>* viewPlanes);
+  // Draws the gathered casters into the bound shadow framebuffer.
+  void drawCasters(const DrawList& list, const glm::mat4& lightViewProj, PassCounts& counts);
+  // Gives a depth texture the shadow pass draws into `size` texels a side.
+  static void sizeDepthTexture(GLuint texture, int size);
+  // Whether the cached layer of still casters holds this frame's: the same
+  // casters, the same sun, and the frame's map inside its margin.
+  bool stillLayerHolds(const DrawList& list) const;
+  void redrawStillLayer(const DrawList& list, PassCounts& counts);
+  float stillMarginMetres() const;
   // The point and spot lights (bits of the frame's first `count`) whose
   // range reaches one of the batch's visible instances.
   uint32_t lightsReaching(const DrawBatch& b, int count) const;
@@ -132,6 +155,30 @@ class ScenePass {
   GLuint shadowFbo_ = 0, shadowTex_ = 0;
   int shadowSize_ = 1024;  // 0: no shadows; the texture keeps its last size
   int shadowTexSize_ = 0;
+  glm::mat4 sunView_{1};
+  glm::ivec2 sunTexel_{0};  // the sun view's offset across, in whole texels
+  float sunDepth_ = 0;      // and its place along the light
+  // Casters that have held still are drawn into a wider map only when they,
+  // the sun or the view's place change much; each frame copies the part the
+  // frame's map covers and draws the moving casters over it. The margin (in
+  // texels each way) lets the camera move and turn that far first.
+  int stillMargin() const { return shadowSize_ / 8; }
+  struct StillLayer {
+    bool valid = false;
+    glm::mat4 view{1};  // the sun's view it was drawn through
+    glm::ivec2 texel{0};
+    int size = 0;  // the frame's map size it was drawn for
+    uint64_t signature = 0;
+    int casters = 0;
+  };
+  StillLayer stillLayer_;
+  GLuint stillFbo_ = 0, stillTex_ = 0;
+  int stillTexSize_ = 0;
+  // The frame's map holds the still layer copied at this offset and nothing
+  // else, so a frame with no moving casters there need not copy it again.
+  bool shadowIsStillCopy_ = false;
+  glm::ivec2 shadowCopyOffset_{-1};
+  bool stillRedrawnLastFrame_ = false;
   GLuint whiteTex_ = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes_;
   std::unordered_map<uint64_t, GpuTexture> textures_;

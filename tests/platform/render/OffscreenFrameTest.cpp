@@ -10,6 +10,7 @@
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowStillness.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -21,6 +22,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -208,6 +210,95 @@ TEST_F(OffscreenFrame, ShadowsOffLightTheGroundTheBoxShaded) {
   frame();
   EXPECT_EQ(renderer->stats().shadowMapSize, 512);
   EXPECT_GT(shadedGround(), unshadowed + 300);
+}
+
+// The shadow map keeps casters that hold still in a layer it draws only
+// when they, the sun or the view's place change; these check that what it
+// shows is always what drawing every caster afresh would show.
+class CachedShadows : public OffscreenFrame {
+ protected:
+  void SetUp() override {
+    OffscreenFrame::SetUp();
+    if (IsSkipped()) return;
+    sunlitBox(world, *camera);
+    box = world.find("Box");
+    world.service<RenderSettings>()->fog = false;
+    world.service<RenderSettings>()->ambientIntensity = 0.3f;
+  }
+  // Enough frames for everything standing to count as still.
+  void settle() {
+    for (uint32_t i = 0; i <= ShadowStillness::kSightingsToHold; ++i) frame();
+  }
+  // Dark grey ground pixels: the box's shadow (the box is red, the sky blue).
+  std::vector<bool> shadowMask() const {
+    std::vector<bool> mask;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgb c = at(x, y);
+        mask.push_back(c.luma() < 45 && std::abs(c.r - c.g) < 12 && std::abs(c.b - c.r) < 12);
+      }
+    return mask;
+  }
+  // One frame, and whether it drew the still layer anew (reading the
+  // pixels back draws the same frame once more).
+  bool frameRedrawingStill() {
+    world.step(1.f / 60.f);
+    const bool redrawn = renderer->stats().stillShadowsRedrawn;
+    int w = 0, h = 0;
+    EXPECT_TRUE(renderer->readPixels(pixels, w, h));
+    return redrawn;
+  }
+  static int differing(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int n = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+      n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return n;
+  }
+  GameObject* box = nullptr;
+};
+
+TEST_F(CachedShadows, AStillCasterThatMovesTakesItsShadowAlong) {
+  settle();
+  const std::vector<bool> before = shadowMask();
+  const int shadowBefore = static_cast<int>(std::count(before.begin(), before.end(), true));
+  ASSERT_GT(shadowBefore, 300) << "the box casts a shadow to begin with";
+  // Held still so long, the box is in the cached layer: nothing to redraw.
+  EXPECT_FALSE(frameRedrawingStill());
+  const std::vector<unsigned char> cached = pixels;
+
+  box->transform().localPosition = glm::vec3(3, 1, 0);
+  EXPECT_TRUE(frameRedrawingStill()) << "the layer drops the box that moved";
+  const std::vector<unsigned char> moved = pixels;
+  const std::vector<bool> after = shadowMask();
+  int stillShaded = 0;
+  for (size_t i = 0; i < before.size(); ++i) stillShaded += before[i] && after[i];
+  EXPECT_LT(stillShaded, shadowBefore / 4) << "the old shadow is gone";
+  EXPECT_GT(std::count(after.begin(), after.end(), true), 300) << "and one is cast where the box is";
+  EXPECT_GT(differing(cached, moved), 300);
+
+  // Still again, the box goes back into the layer: the same frame as while
+  // it was drawn on top of it.
+  settle();
+  EXPECT_EQ(differing(moved, pixels), 0);
+}
+
+TEST_F(CachedShadows, TheLayerSlidesWithTheViewAsIfDrawnAfresh) {
+  settle();
+  // The camera steps sideways and turns a little: within the layer's margin.
+  camera->transform().localPosition = glm::vec3(1.3f, 6, -6.2f);
+  camera->transform().setEulerAngles({40, 6, 0});
+  EXPECT_FALSE(frameRedrawingStill());
+  const std::vector<unsigned char> slid = pixels;
+  // Another map size and back makes the layer draw anew from here.
+  world.service<RenderSettings>()->quality.shadowMapSize = 512;
+  frame();
+  world.service<RenderSettings>()->quality.shadowMapSize = 1024;
+  EXPECT_TRUE(frameRedrawingStill());
+  EXPECT_EQ(differing(slid, pixels), 0);
+
+  // Far off, the layer is drawn again for the new place.
+  camera->transform().localPosition = glm::vec3(-30, 6, -7);
+  EXPECT_TRUE(frameRedrawingStill());
 }
 
 TEST_F(OffscreenFrame, AmbientIntensityBrightensWhatNoLightReaches) {
