@@ -641,6 +641,30 @@ void ScenePass::buildTiles(const glm::mat4& viewProj, int width, int height, int
   }
 }
 
+const std::vector<ScenePass::ScreenTile>& ScenePass::tilesFor(uint32_t lights) {
+  rowSpans_.clear();
+  for (int row = 0; row < kTileRows; ++row)
+    for (int col = 0; col < kTileColumns; ++col) {
+      ScreenTile t = tiles_[static_cast<size_t>(row * kTileColumns + col)];
+      t.lights &= lights;
+      if (col > 0 && rowSpans_.back().lights == t.lights)
+        rowSpans_.back().width = t.x + t.width - rowSpans_.back().x;
+      else
+        rowSpans_.push_back(t);
+    }
+  joinedTiles_.clear();
+  for (const ScreenTile& span : rowSpans_) {
+    auto above = std::find_if(joinedTiles_.begin(), joinedTiles_.end(), [&](const ScreenTile& t) {
+      return t.x == span.x && t.width == span.width && t.lights == span.lights && t.y + t.height == span.y;
+    });
+    if (above != joinedTiles_.end())
+      above->height += span.height;
+    else
+      joinedTiles_.push_back(span);
+  }
+  return joinedTiles_;
+}
+
 uint32_t ScenePass::lightsReaching(const DrawBatch& b, int count) const {
   const uint32_t all = lightsInView_;
   if (count == 0 || all == 0) return 0;
@@ -806,10 +830,9 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
       // gets each light that touches it, for a fraction of the loop.
       if (b.pixelLit && std::popcount(lights) > kLightsWorthTiling) {
         glEnable(GL_SCISSOR_TEST);
-        for (const ScreenTile& tile : tiles_) {
-          const uint32_t inTile = lights & tile.lights;
+        for (const ScreenTile& tile : tilesFor(lights)) {
           glScissor(tile.x, tile.y, tile.width, tile.height);
-          useLights(*lp, inTile);
+          useLights(*lp, tile.lights);
           issue();
         }
         glDisable(GL_SCISSOR_TEST);
