@@ -55,6 +55,15 @@ std::string withLocalLights(std::string source) {
   return source;
 }
 
+// The software rasteriser pays per pixel for every value handed from the
+// vertex to the fragment program, and for every operation on it. So all
+// that is the same across a face to within interpolation (colours, ambient,
+// sheen, fog) is combined per vertex into three colours, and the pixel only
+// adds the sun (and, on coarse shapes, the near lights):
+//   colour = texel * (vLit + vBase * direct) + vAdd
+// where vBase is the surface colour already dimmed by fog, vLit its ambient
+// part, and vAdd the sheen, glow and fog colour. Untextured, vLit is folded
+// into vAdd.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -70,14 +79,17 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform float uReflection;
 uniform float uFogDensity;
+uniform vec3 uFogColor;
+uniform vec4 uAlbedo;
+uniform vec3 uEmissive;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
 out vec2 vUv;
-out vec4 vSunClip;
-out vec3 vLight;  // ambient and local lights
-out vec3 vSheen;
-out float vFog;
+out vec3 vSunCoord;
+out vec3 vBase;
+out float vAlpha;
+out vec3 vLit;
+out vec3 vAdd;
 // Everything but the sun is worked out per vertex: on low-poly shapes that
 // looks the same as per pixel and costs a fraction on a software rasteriser.
 @LOCAL_LIGHTS@
@@ -86,23 +98,37 @@ void main() {
   vWorld = world.xyz;
   vec3 n = normalize(mat3(aModel) * aNormal);
   vNormal = n;
-  vColor = aColor;
   vUv = aUv;
-  vSunClip = uSunViewProj * world;
+  // The sun's projection is orthographic (w is 1), so its map coordinates
+  // interpolate straight across the face.
+  vSunCoord = (uSunViewProj * world).xyz * 0.5 + 0.5;
   vec3 toEye = uCameraPos - world.xyz;
   float dist = length(toEye);
+  float f = uFogDensity * dist;
+  float fog = exp(-f * f);
+  vec4 base = uAlbedo * aColor;
+  vBase = base.rgb * fog;
+  vAlpha = base.a;
+#ifdef UNLIT
+  vLit = vBase;
+  vAdd = (1.0 - fog) * uFogColor + fog * uEmissive;
+#else
   vec3 local = vec3(0.0);
 #if defined(PROBE_LIGHTS)
   local = aProbeColor.rgb * clamp(dot(n, aProbeDirection.xyz) * 0.8 + 0.2, 0.0, 1.0);
 #elif defined(VERTEX_LIGHTS)
   local = localLights(world.xyz, n);
 #endif
-  vLight = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + local;
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + local;
+  vLit = vBase * ambient;
   // A faint sky sheen at grazing angles gives shapes an edge against the dark.
   float grazing = 1.0 - abs(dot(n, toEye / max(dist, 1e-4)));
-  vSheen = uSkyAmbient * (grazing * grazing * grazing * 0.35 * uReflection);
-  float f = uFogDensity * dist;
-  vFog = exp(-f * f);
+  vec3 sheen = uSkyAmbient * (grazing * grazing * grazing * 0.35 * uReflection);
+  vAdd = (1.0 - fog) * uFogColor + fog * (sheen + uEmissive);
+#endif
+#ifndef TEXTURED
+  vAdd += vLit;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -110,20 +136,17 @@ void main() {
 const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
 in vec2 vUv;
-in vec4 vSunClip;
-in vec3 vLight;
-in vec3 vSheen;
-in float vFog;
+in vec3 vSunCoord;
+in vec3 vBase;
+in float vAlpha;
+in vec3 vLit;
+in vec3 vAdd;
 out vec4 fragColor;
-uniform vec4 uAlbedo;
-uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uSunColor;
-uniform vec3 uFogColor;
 // Only the program for coarse meshes carries the per-pixel lights.
 #ifdef PIXEL_LIGHTS
 @LOCAL_LIGHTS@
@@ -133,7 +156,7 @@ float sunShadow(float facing) {
 #ifndef SHADOWED
   return 1.0;
 #else
-  vec3 p = vSunClip.xyz / vSunClip.w * 0.5 + 0.5;
+  vec3 p = vSunCoord;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = 0.002 + 0.004 * (1.0 - facing);
   // Linear filtering of the depth comparison gives a 2x2 soft edge in one tap.
@@ -142,14 +165,13 @@ float sunShadow(float facing) {
 }
 
 void main() {
-  vec4 base = uAlbedo * vColor;
+  vec3 color = vAdd;
+  float alpha = vAlpha;
 #ifdef TEXTURED
-  base *= texture(uTexture, vUv);
+  vec4 texel = texture(uTexture, vUv);
+  alpha *= texel.a;
 #endif
-  vec3 color;
-#ifdef UNLIT
-  color = base.rgb + uEmissive;
-#else
+#ifndef UNLIT
   {
 #ifdef FLAT
     // Our world has +Z going into the screen, so screen up x screen right faces the viewer.
@@ -158,15 +180,20 @@ void main() {
     vec3 n = normalize(vNormal);
 #endif
     float facing = dot(n, uSunDir);
-    float sun = facing > 0.0 ? facing * sunShadow(facing) : 0.0;
-    vec3 light = vLight + uSunColor * sun;
+    vec3 direct = facing > 0.0 ? uSunColor * (facing * sunShadow(facing)) : vec3(0.0);
 #ifdef PIXEL_LIGHTS
-    light += localLights(vWorld, n);
+    direct += localLights(vWorld, n);
 #endif
-    color = base.rgb * light + vSheen + uEmissive;
+#ifdef TEXTURED
+    color += texel.rgb * (vLit + vBase * direct);
+#else
+    color += vBase * direct;
+#endif
   }
+#elif defined(TEXTURED)
+  color += texel.rgb * vLit;
 #endif
-  fragColor = vec4(mix(uFogColor, color, vFog), base.a);
+  fragColor = vec4(color, alpha);
 }
 )";
 
@@ -272,8 +299,10 @@ ScenePass::LitProgram* ScenePass::litProgram(LightWay way, const Material& mater
   if (way == LightWay::Probe) vertex = withDefine(vertex, "PROBE_LIGHTS");
   if (way == LightWay::Pixel) fragment = withDefine(fragment, "PIXEL_LIGHTS");
   if (unlit) fragment = withDefine(fragment, "UNLIT");
+  if (unlit) vertex = withDefine(vertex, "UNLIT");
   if (flat) fragment = withDefine(fragment, "FLAT");
   if (textured) fragment = withDefine(fragment, "TEXTURED");
+  if (textured) vertex = withDefine(vertex, "TEXTURED");
   if (shadows) fragment = withDefine(fragment, "SHADOWED");
   const std::string name = fmt::format("lit program {}", key);
   std::string error;
@@ -719,6 +748,30 @@ void ScenePass::buildTiles(const glm::mat4& viewProj, int width, int height, int
   }
 }
 
+const std::vector<ScenePass::ScreenTile>& ScenePass::tilesFor(uint32_t lights) {
+  rowSpans_.clear();
+  for (int row = 0; row < kTileRows; ++row)
+    for (int col = 0; col < kTileColumns; ++col) {
+      ScreenTile t = tiles_[static_cast<size_t>(row * kTileColumns + col)];
+      t.lights &= lights;
+      if (col > 0 && rowSpans_.back().lights == t.lights)
+        rowSpans_.back().width = t.x + t.width - rowSpans_.back().x;
+      else
+        rowSpans_.push_back(t);
+    }
+  joinedTiles_.clear();
+  for (const ScreenTile& span : rowSpans_) {
+    auto above = std::find_if(joinedTiles_.begin(), joinedTiles_.end(), [&](const ScreenTile& t) {
+      return t.x == span.x && t.width == span.width && t.lights == span.lights && t.y + t.height == span.y;
+    });
+    if (above != joinedTiles_.end())
+      above->height += span.height;
+    else
+      joinedTiles_.push_back(span);
+  }
+  return joinedTiles_;
+}
+
 uint32_t ScenePass::lightsReaching(const DrawBatch& b, int count) const {
   const uint32_t all = lightsInView_;
   if (count == 0 || all == 0) return 0;
@@ -885,10 +938,9 @@ void ScenePass::draw(const DrawList& list, const SceneView& view, const RenderSe
       // gets each light that touches it, for a fraction of the loop.
       if (b.pixelLit && std::popcount(lights) > kLightsWorthTiling) {
         glEnable(GL_SCISSOR_TEST);
-        for (const ScreenTile& tile : tiles_) {
-          const uint32_t inTile = lights & tile.lights;
+        for (const ScreenTile& tile : tilesFor(lights)) {
           glScissor(tile.x, tile.y, tile.width, tile.height);
-          useLights(*lp, inTile);
+          useLights(*lp, tile.lights);
           issue();
         }
         glDisable(GL_SCISSOR_TEST);

@@ -144,6 +144,11 @@ class ScenePass {
   static constexpr int kLightsWorthTiling = 2;
   static constexpr int kTileColumns = 4, kTileRows = 3;
   std::vector<ScreenTile> tiles_;
+  // The tiles for a shape reached by `lights`, neighbours that take the same
+  // of them joined into one rectangle: every pixel still gets the same
+  // lights, for fewer passes over the whole mesh.
+  const std::vector<ScreenTile>& tilesFor(uint32_t lights);
+  std::vector<ScreenTile> rowSpans_, joinedTiles_;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
   std::vector<size_t> batchStart_;
