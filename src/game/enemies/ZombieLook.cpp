@@ -36,14 +36,14 @@ float draw(std::mt19937_64& stream, float a, float b) {
 }
 
 // One material per model material and colour, shared by every zombie that
-// draws that colour, so batches stay few however big the crowd.
+// draws that colour; the renderer draws a material's colours together.
 std::shared_ptr<gf::Material> paintedMaterial(const gf::Material& base, const gf::Color& color) {
   static std::map<std::string, std::shared_ptr<gf::Material>> painted;
   std::ostringstream key;
   key << base.id() << ':' << color.r << ' ' << color.g << ' ' << color.b;
   auto& slot = painted[key.str()];
   if (!slot) {
-    // A fresh material (not a copy) so it gets an id, and a batch, of its own.
+    // A fresh material (not a copy) so it gets an id of its own.
     slot = std::make_shared<gf::Material>(base.name, color, base.shading);
     slot->texture = base.texture;
     slot->emissive = base.emissive;

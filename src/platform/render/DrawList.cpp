@@ -12,6 +12,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace gf {
@@ -60,7 +61,38 @@ Detail detailAt(const ModelDef& model, float distance) {
 bool usable(const std::shared_ptr<Mesh>& mesh) {
   return mesh && !mesh->indices.empty();
 }
+
+bool seeThrough(const Material& m) {
+  return m.albedo.a < 0.999f;
+}
+
+uint64_t bitsOf(float f) {
+  return std::bit_cast<uint32_t>(f);
+}
+
+// Of everything a material's batch shares (see paintsAlike): equal for
+// materials alike.
+uint64_t lookKey(const Material& m) {
+  if (seeThrough(m)) return mixKey(1, m.id());
+  uint64_t key = mixKey(2, m.texture ? m.texture->id() : 0);
+  for (float c : {m.emissive.r, m.emissive.g, m.emissive.b}) key = mixKey(key, bitsOf(c));
+  return mixKey(key, (m.shading == Shading::Smooth ? 2u : 0u) | (m.unlit ? 1u : 0u));
+}
+
+DrawInstance paintedInstance(const glm::mat4& model, const Material& m) {
+  DrawInstance inst;
+  inst.model = model;
+  inst.albedo = {m.albedo.r, m.albedo.g, m.albedo.b, m.albedo.a};
+  return inst;
+}
 }  // namespace
+
+bool paintsAlike(const Material& a, const Material& b) {
+  if (&a == &b) return true;
+  if (seeThrough(a) || seeThrough(b)) return false;
+  return a.texture == b.texture && a.emissive.r == b.emissive.r && a.emissive.g == b.emissive.g &&
+         a.emissive.b == b.emissive.b && a.shading == b.shading && a.unlit == b.unlit;
+}
 
 void DrawList::computeProbes() {
   for (DrawBatch& b : batches) {
@@ -114,13 +146,19 @@ void DrawList::clear() {
   visibleInstanceCount = 0;
 }
 
+uint64_t DrawList::batchKey(const Mesh& mesh, const Material& material, bool castShadows) {
+  return mixKey(mixKey(mesh.id(), lookKey(material)), castShadows ? 1u : 0u);
+}
+
 DrawBatch& DrawList::batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                               bool castShadows) {
-  const uint64_t key = (mesh->id() << 21) ^ (material->id() << 1) ^ (castShadows ? 1u : 0u);
+  const uint64_t key = batchKey(*mesh, *material, castShadows);
   auto it = index_.find(key);
   if (it != index_.end() && it->second < batches.size()) {
     DrawBatch& b = batches[it->second];
-    if (b.mesh == mesh && b.material == material && b.castShadows == castShadows) return b;
+    // Checked on the materials as they are now: one may have been changed
+    // since its batch was made.
+    if (b.mesh == mesh && paintsAlike(*b.material, *material) && b.castShadows == castShadows) return b;
   }
   // A new pairing (or a key collision): give it its own batch.
   index_[key] = batches.size();
@@ -227,7 +265,7 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
       if (still) noteStillCaster(key);
     }
     DrawBatch& b = batchFor(r->mesh, mat, r->castShadows);
-    b.instances.push_back({model});
+    b.instances.push_back(paintedInstance(model, *mat));
     b.instanceStill.push_back(still);
     ++instanceCount;
   }
@@ -278,13 +316,13 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
       // material, one shadow draw however many paints the crowd wears.
       const auto& base = parts[i].material ? parts[i].material : defaultMaterial();
       const auto& caster = base->unlit == mat->unlit ? base : mat;
-      const bool castsAsDrawn = shadowFrom == mesh && caster == mat;
+      const bool castsAsDrawn = shadowFrom == mesh && paintsAlike(*caster, *mat);
       DrawBatch& b = batchFor(mesh, mat, r->castShadows && castsAsDrawn);
-      b.instances.push_back({model});
+      b.instances.push_back(paintedInstance(model, *mat));
       b.instanceStill.push_back(still);
       if (r->castShadows && !castsAsDrawn) {
         DrawBatch& s = batchFor(shadowFrom, caster, true);
-        s.shadowOnly.push_back({model});
+        s.shadowOnly.push_back(paintedInstance(model, *caster));
         s.shadowOnlyStill.push_back(still);
       }
       ++instanceCount;
@@ -298,7 +336,7 @@ void DrawList::build(const World& world, const glm::vec3& cameraPosition, size_t
     index_.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
       const DrawBatch& b = batches[i];
-      index_[(b.mesh->id() << 21) ^ (b.material->id() << 1) ^ (b.castShadows ? 1u : 0u)] = i;
+      index_[batchKey(*b.mesh, *b.material, b.castShadows)] = i;
     }
   }
 

@@ -21,12 +21,17 @@ struct DrawInstance {
   // centre, summed on the CPU: colour, and the direction they come from.
   glm::vec4 probeColor{0};
   glm::vec4 probeDirection{0, 1, 0, 0};
+  // The instance's own material's albedo: a batch holds materials that
+  // differ in nothing else.
+  glm::vec4 albedo{1};
 };
 
-// Every instance of one mesh with one material: drawn with a single
-// instanced call.
+// Every instance of one mesh with one look (materials alike but for their
+// albedo, see paintsAlike): drawn with a single instanced call.
 struct DrawBatch {
   std::shared_ptr<Mesh> mesh;
+  // The first material gathered into the batch: its texture, glow, shading
+  // and lighting stand for all of them; each instance carries its albedo.
   std::shared_ptr<Material> material;
   bool castShadows = true;
   // Lit from per-instance light probes instead of per vertex (meshes small
@@ -86,12 +91,18 @@ struct DrawList {
   void cull(const glm::mat4& viewProjection);
   DrawBatch& batchFor(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                       bool castShadows);
+  static uint64_t batchKey(const Mesh& mesh, const Material& material, bool castShadows);
   std::unordered_map<uint64_t, size_t> index_;
   // Scratch of cull(), kept for its memory.
   std::vector<uint8_t> inView_;
   std::vector<DrawInstance> sortedInstances_;
   std::vector<uint8_t> sortedStill_;
 };
+
+// Whether two materials draw alike in one batch: the same in everything but
+// their albedo colour. See-through ones never pair with another, so they
+// keep their own order and blending.
+bool paintsAlike(const Material& a, const Material& b);
 
 // The material of meshes whose renderer names none: white, so vertex
 // colours show as they are.

@@ -72,6 +72,8 @@ layout(location = 3) in vec2 aUv;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in vec4 aProbeColor;
 layout(location = 9) in vec4 aProbeDirection;
+// Per instance, so materials alike but for their colour share one draw.
+layout(location = 10) in vec4 aAlbedo;
 uniform mat4 uViewProj;
 uniform mat4 uSunViewProj;
 uniform vec3 uCameraPos;
@@ -80,7 +82,6 @@ uniform vec3 uGroundAmbient;
 uniform float uReflection;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
-uniform vec4 uAlbedo;
 uniform vec3 uEmissive;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -106,7 +107,7 @@ void main() {
   float dist = length(toEye);
   float f = uFogDensity * dist;
   float fog = exp(-f * f);
-  vec4 base = uAlbedo * aColor;
+  vec4 base = aAlbedo * aColor;
   vBase = base.rgb * fog;
   vAlpha = base.a;
 #ifdef UNLIT
@@ -339,7 +340,6 @@ void ScenePass::prepare(LitProgram& lp, const Material& mat) {
   }
   if (lp.material != &mat) {
     lp.material = &mat;
-    p.set("uAlbedo", glm::vec4(mat.albedo.r, mat.albedo.g, mat.albedo.b, mat.albedo.a));
     p.set("uEmissive", rgb(mat.emissive));
   }
 }
@@ -433,7 +433,7 @@ ScenePass::GpuMesh* ScenePass::meshFor(const std::shared_ptr<Mesh>& mesh) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-  for (GLuint a = 4; a < 10; ++a) {
+  for (GLuint a = 4; a < 11; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
@@ -476,18 +476,20 @@ void ScenePass::release(GpuMesh& m) {
   glDeleteBuffers(1, &m.shadowIbo);
 }
 
-void ScenePass::bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool withProbes) {
+void ScenePass::bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool litAttributes) {
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   const size_t base = firstInstance * sizeof(DrawInstance);
   for (int c = 0; c < 4; ++c)
     glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                           reinterpret_cast<void*>(base + sizeof(glm::vec4) * static_cast<size_t>(c)));
-  if (!withProbes) return;
+  if (!litAttributes) return;
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                         reinterpret_cast<void*>(base + offsetof(DrawInstance, probeColor)));
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                         reinterpret_cast<void*>(base + offsetof(DrawInstance, probeDirection)));
+  glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                        reinterpret_cast<void*>(base + offsetof(DrawInstance, albedo)));
 }
 
 void ScenePass::uploadInstances(const DrawList& list) {

@@ -73,7 +73,8 @@ class ScenePass {
     GLuint id = 0;
   };
   GpuMesh* meshFor(const std::shared_ptr<Mesh>& mesh);
-  void bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool withProbes);
+  // With the lit programs' attributes (probes, albedo) or, for the depth pass, the matrix alone.
+  void bindInstances(GLuint vao, GLuint buffer, size_t firstInstance, bool litAttributes);
   void release(GpuMesh& m);
   void uploadInstances(const DrawList& list);
   void drawShadows(const DrawList& list, const glm::mat4& cameraViewProj, PassCounts& counts);
@@ -113,7 +114,7 @@ class ScenePass {
     bool built = false;
     uint64_t frame = 0;                  // the frame whose view and lighting it holds
     uint32_t boundLights = ~0u;          // the lights loaded into it
-    const Material* material = nullptr;  // the material whose colours it holds
+    const Material* material = nullptr;  // the material whose glow it holds
   };
   // What every lit program is given once a frame.
   struct FrameUniforms {

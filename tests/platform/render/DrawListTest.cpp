@@ -37,7 +37,7 @@ class DrawListTest : public testing::Test {
 
 TEST_F(DrawListTest, OneBatchPerMeshAndMaterialWithEveryInstance) {
   for (int i = 0; i < 5; ++i) box({static_cast<float>(i), 0, 0});
-  box({0, 0, 0}).material = std::make_shared<Material>("other");
+  box({0, 0, 0}).material = std::make_shared<Material>("other", Color{1, 1, 1, 1}, Shading::Smooth);
   box({0, 0, 0}).setEnabled(false);
   list.build(world, {0, 0, 0}, 16);
   ASSERT_EQ(list.batches.size(), 2u);
@@ -58,7 +58,7 @@ TEST_F(DrawListTest, AFigureDrawsItsMiddleAndFarMeshesItsMaterialOverridesAndIts
   auto* r = g.addComponent<ModelRenderer>();
   r->model = model;
   r->scale = {1, 2, 1};
-  auto painted = std::make_shared<Material>("skin");
+  auto painted = std::make_shared<Material>("skin", Color{0.7f, 0.2f, 0.1f, 1});
   EXPECT_TRUE(r->overrideMaterial("skin", painted));
   EXPECT_FALSE(r->overrideMaterial("cloth", painted)) << "no part wears it";
 
@@ -81,7 +81,9 @@ TEST_F(DrawListTest, AFigureDrawsItsMiddleAndFarMeshesItsMaterialOverridesAndIts
     }
     ASSERT_NE(drawn, nullptr) << c.distance;
     EXPECT_EQ(drawn->mesh, c.drawn) << c.distance;
-    EXPECT_EQ(drawn->material, painted);
+    // Drawn in the override's colour, whichever alike material leads the batch.
+    EXPECT_TRUE(paintsAlike(*drawn->material, *painted));
+    EXPECT_EQ(drawn->instances[0].albedo, glm::vec4(0.7f, 0.2f, 0.1f, 1)) << c.distance;
     EXPECT_FLOAT_EQ(glm::length(glm::vec3(drawn->instances[0].model[1])), 2) << "drawn twice as tall";
     ASSERT_NE(shadow, nullptr) << c.distance;
     EXPECT_EQ(shadow->mesh, farMesh) << c.distance;
@@ -111,9 +113,81 @@ TEST_F(DrawListTest, DifferentlyPaintedFiguresShareTheirShadowDraws) {
       ++shadowBatches;
       casters += b.instances.size() + b.shadowOnly.size();
     }
-    EXPECT_EQ(drawn, 2u) << "one per paint, at " << distance;
+    EXPECT_EQ(drawn, 1u) << "the paints drawn together, at " << distance;
     EXPECT_EQ(shadowBatches, 1u) << distance;
     EXPECT_EQ(casters, 2u) << distance;
+  }
+}
+
+TEST_F(DrawListTest, MaterialsAlikeButForTheirColourShareABatchAndKeepTheirColours) {
+  const auto texture = std::make_shared<Texture>("stripes", 1, 1, std::vector<uint8_t>{255, 0, 0, 255});
+  auto base = [&] {
+    auto m = std::make_shared<Material>("paint", Color{0.2f, 0.3f, 0.4f, 1});
+    m->emissive = {0.1f, 0, 0, 1};
+    return m;
+  };
+  using Tex = std::shared_ptr<Texture>;
+  struct Case {
+    const char* what;
+    void (*change)(Material&, const Tex&);
+    bool shared;
+  };
+  const Case cases[] = {
+      {"another colour",
+       [](Material& m, const Tex&) {
+         m.albedo = {0.9f, 0.1f, 0.5f, 1};
+       },
+       true},
+      {"another glow",
+       [](Material& m, const Tex&) {
+         m.emissive = {0, 0.2f, 0, 1};
+       },
+       false},
+      {"a texture", [](Material& m, const Tex& t) { m.texture = t; }, false},
+      {"smooth shading", [](Material& m, const Tex&) { m.shading = Shading::Smooth; }, false},
+      {"unlit", [](Material& m, const Tex&) { m.unlit = true; }, false},
+      {"see-through", [](Material& m, const Tex&) { m.albedo.a = 0.5f; }, false},
+  };
+  for (const Case& c : cases) {
+    World w;
+    DrawList l;
+    auto first = base(), second = base();
+    c.change(*second, texture);
+    for (const auto& m : {first, second, first}) {
+      GameObject& g = w.createObject("Box");
+      auto* r = g.addComponent<MeshRenderer>();
+      r->mesh = mesh;
+      r->material = m;
+    }
+    l.build(w, {0, 0, 0}, 16);
+    ASSERT_EQ(l.batches.size(), c.shared ? 1u : 2u) << c.what;
+    // Every instance carries the albedo of the material it was drawn with.
+    std::vector<glm::vec4> colours;
+    for (const DrawBatch& b : l.batches)
+      for (const DrawInstance& inst : b.instances) colours.push_back(inst.albedo);
+    const auto albedo = [](const Material& m) {
+      return glm::vec4(m.albedo.r, m.albedo.g, m.albedo.b, m.albedo.a);
+    };
+    const std::vector<glm::vec4> expected =
+        c.shared ? std::vector{albedo(*first), albedo(*second), albedo(*first)}
+                 : std::vector{albedo(*first), albedo(*first), albedo(*second)};
+    EXPECT_EQ(colours, expected) << c.what;
+  }
+}
+
+TEST_F(DrawListTest, ABatchSplitsWhenAMaterialInItStopsBeingAlike) {
+  auto first = std::make_shared<Material>("paint");
+  auto second = std::make_shared<Material>("paint", Color{0.5f, 0.5f, 0.5f, 1});
+  box({0, 0, 0}).material = first;
+  box({1, 0, 0}).material = second;
+  list.build(world, {0, 0, 0}, 16);
+  ASSERT_EQ(list.batches.size(), 1u);
+  first->emissive = {1, 0, 0, 1};
+  list.build(world, {0, 0, 0}, 16);
+  ASSERT_EQ(list.batches.size(), 2u);
+  for (const DrawBatch& b : list.batches) {
+    ASSERT_EQ(b.instances.size(), 1u);
+    EXPECT_EQ(b.material->albedo.r, b.instances[0].albedo.r) << "drawn in its own material's look";
   }
 }
 

@@ -343,6 +343,31 @@ TEST_F(OffscreenFrame, SeeThroughMaterialsShowWhatIsBehindThem) {
   EXPECT_GT(c.b, 90);
 }
 
+TEST_F(OffscreenFrame, ShapesDrawnTogetherInDifferentColoursEachShowTheirOwn) {
+  // One mesh in two materials alike but for their colour: one batch, and
+  // each box its own colour to the pixel.
+  world.service<RenderSettings>()->fog = false;
+  const auto mesh = meshes::box({1.5f, 1.5f, 1.5f});
+  const struct {
+    float x;
+    Color albedo;
+    int screenX;
+  } boxes[] = {{-1.5f, {0.8f, 0.1f, 0.2f, 1}, kWidth / 2 - 47},
+               {1.5f, {0.1f, 0.6f, 0.3f, 1}, kWidth / 2 + 47}};
+  for (const auto& b : boxes) {
+    auto paint = std::make_shared<Material>("paint", b.albedo);
+    paint->unlit = true;
+    addBox({b.x, 1, 0}, paint).mesh = mesh;
+  }
+  frame();
+  for (const auto& b : boxes) {
+    const Rgb c = at(b.screenX, kHeight / 2);
+    EXPECT_NEAR(c.r, b.albedo.r * 255, 1) << b.x;
+    EXPECT_NEAR(c.g, b.albedo.g * 255, 1) << b.x;
+    EXPECT_NEAR(c.b, b.albedo.b * 255, 1) << b.x;
+  }
+}
+
 TEST_F(OffscreenFrame, TexturesAreUprightOnMeshes) {
   // Top half white, bottom half black, on a quad facing the camera.
   std::vector<uint8_t> px(4 * 4 * 4, 255);
