@@ -3,6 +3,8 @@
 // window, offscreen, or headless under a scenario script.
 #include "GameApp.h"
 
+#include "platform/core/ProcessMemory.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -17,6 +19,10 @@
 #endif
 
 int main(int argc, char** argv) {
+  // The sanitizers' allocator keeps its own heap.
+#if !defined(GF_SANITIZED)
+  gf::backHeapWithLargePages();
+#endif
   // By the time runGame returns, the profile is saved and closed, the world
   // and its window are torn down and every thread of ours is joined. What is
   // left is freeing the data libraries' tables and the GL driver's own state
