@@ -295,7 +295,7 @@ int runLoop(World& world, const Options& opt, const Services& s,
 
 }  // namespace
 
-int runGame(int argc, char** argv) {
+int runGame(int argc, char** argv, bool exitFollows) {
   // Every component type is known by name before anything is built, whether
   // or not C++ code names it (scripts and data files may).
   registerAllComponentTypes();
@@ -426,6 +426,7 @@ int runGame(int argc, char** argv) {
     if (code == 0 && opt.benchFrames >= 0)
       code = runFrameBench(world, services.renderer, opt.benchFrames, opt.frameTime, std::cout);
     replays.finish();
+    if (services.renderer && exitFollows) services.renderer->leaveTeardownToExit();
   }
   const bool saved = store->save();
   setCurrentPrefs(nullptr);

@@ -24,15 +24,15 @@ int main(int argc, char** argv) {
   gf::backHeapWithLargePages();
 #endif
   // By the time runGame returns, the profile is saved and closed, the world
-  // and its window are torn down and every thread of ours is joined. What is
-  // left is freeing the data libraries' tables and the GL driver's own state
-  // one allocation at a time, which the system does at once: so the game leaves
-  // without it. A sanitized build keeps the full exit, so that its leak check
-  // still sees everything.
-  const int code = gf::runGame(argc, argv);
+  // is torn down and every thread of ours is joined. What is left is freeing
+  // the data libraries' tables and the GL driver's state with its context and
+  // window, one allocation at a time, which the system does at once: so the
+  // game leaves without it. A sanitized build keeps the full exit, so that its
+  // leak check still sees everything.
 #if defined(GF_SANITIZED)
-  return code;
+  return gf::runGame(argc, argv);
 #else
+  const int code = gf::runGame(argc, argv, true);
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);

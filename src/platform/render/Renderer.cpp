@@ -31,6 +31,7 @@ struct Renderer::Impl {
   DrawList list;
   RenderStats stats;
   bool ok = false;
+  bool leftToExit = false;
   std::function<void(const void*)> eventHandler;
   std::function<void(bool)> focusHandler;
   std::chrono::steady_clock::time_point lastSwap{};
@@ -194,7 +195,18 @@ Renderer::Renderer(World& world, std::unique_ptr<RenderSurface> surface)
 }
 
 Renderer::~Renderer() {
+  if (impl_->leftToExit) {
+    // Deliberately never freed: the process ends right after, and the
+    // system reclaims the driver's memory and threads in one go.
+    static_cast<void>(impl_.release());
+    return;
+  }
   if (impl_->ok) impl_->releaseSceneTarget();
+}
+
+void Renderer::leaveTeardownToExit() {
+  impl_->leftToExit = true;
+  impl_->ok = false;
 }
 
 bool Renderer::ok() const {

@@ -112,6 +112,13 @@ class Renderer : public Service {
   // Waits until the GPU has finished every frame drawn so far (benchmarks).
   void finish();
 
+  // For a process that ends as soon as the world is gone, without freeing
+  // what is left: the renderer's GL objects, its context, its window and the
+  // driver are then left for the system to take back with the process
+  // instead of being torn down one by one (some milliseconds of the exit).
+  // Nothing draws after this; the renderer is destroyed with the world.
+  void leaveTeardownToExit();
+
   // `event` points at an SDL_Event, valid for the call only.
   void setEventHandler(std::function<void(const void* event)> handler);
   void setFocusHandler(std::function<void(bool focused)> handler);
