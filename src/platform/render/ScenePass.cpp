@@ -12,8 +12,8 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace gf {
 namespace {
@@ -396,6 +396,18 @@ bool ScenePass::init(std::string& error) {
   return true;
 }
 
+namespace {
+
+struct CornerHash {
+  size_t operator()(const std::array<float, 3>& p) const {
+    uint64_t h = 0;
+    for (float c : p) h = (h ^ std::bit_cast<uint32_t>(c)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
+}  // namespace
+
 ScenePass::GpuMesh* ScenePass::meshFor(const std::shared_ptr<Mesh>& mesh) {
   GpuMesh& g = meshes_[mesh->id()];
   if (g.vao && g.version == mesh->version()) return &g;
@@ -440,12 +452,16 @@ ScenePass::GpuMesh* ScenePass::meshFor(const std::shared_ptr<Mesh>& mesh) {
 
   std::vector<glm::vec3> corners;
   std::vector<uint32_t> cornerIndex;
-  std::map<std::array<float, 3>, uint32_t> seen;
+  // Hashed rather than ordered: a scene's first frame uploads every mesh,
+  // the terrain's thousands of vertices among them. Corners keep the order
+  // they are first met in, and -0 is 0, as an ordered map had them.
+  std::unordered_map<std::array<float, 3>, uint32_t, CornerHash> seen;
+  seen.reserve(mesh->vertices.size());
   std::vector<uint32_t> remap(mesh->vertices.size());
   for (size_t i = 0; i < mesh->vertices.size(); ++i) {
-    const glm::vec3& p = mesh->vertices[i].position;
+    const glm::vec3 p = mesh->vertices[i].position + glm::vec3(0.f);
     auto [it, added] = seen.try_emplace({p.x, p.y, p.z}, static_cast<uint32_t>(corners.size()));
-    if (added) corners.push_back(p);
+    if (added) corners.push_back(mesh->vertices[i].position);
     remap[i] = it->second;
   }
   for (uint32_t i : safe) cornerIndex.push_back(remap[i]);
