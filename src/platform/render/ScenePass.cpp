@@ -345,14 +345,14 @@ void ScenePass::prepare(LitProgram& lp, const Material& mat) {
 }
 
 bool ScenePass::init(std::string& error) {
-  // The three ways of lighting with the commonest material, built now so a
-  // fault in the shaders' text shows at start-up.
-  const Material plain;
-  for (LightWay way : {LightWay::Vertex, LightWay::Probe, LightWay::Pixel})
-    if (!litProgram(way, plain, true)) {
-      error = "a lit program does not build (see the log)";
-      return false;
-    }
+  // The commonest material's program, built now so that a fault in the lit
+  // shaders' shared text shows at start-up. The other ways of lighting
+  // differ by their switches alone and are built when first drawn: each is
+  // most of a millisecond of the start that the first frame may not need.
+  if (!litProgram(LightWay::Vertex, Material{}, true)) {
+    error = "a lit program does not build (see the log)";
+    return false;
+  }
   if (!depth_.build("depth", kDepthVertex, kDepthFragment, error)) return false;
   if (!sky_.build("sky", kSkyVertex, kSkyFragment, error)) return false;
   glGenBuffers(1, &instanceBuffer_);
