@@ -148,6 +148,7 @@ uniform sampler2D uTexture;
 uniform sampler2DShadow uShadow;
 uniform vec3 uSunDir;  // towards the light
 uniform vec3 uSunColor;
+uniform bool uNever;  // never set: false
 // Only the program for coarse meshes carries the per-pixel lights.
 #ifdef PIXEL_LIGHTS
 @LOCAL_LIGHTS@
@@ -193,6 +194,14 @@ void main() {
   }
 #elif defined(TEXTURED)
   color += texel.rgb * vLit;
+#endif
+#if defined(UNLIT) && !defined(TEXTURED)
+  // Never taken (uNever stays false), but it makes untextured unlit pixels
+  // read the same inputs as the lit ones. The software rasteriser compiles
+  // its triangle setup once for each layout of a program's inputs, several
+  // milliseconds each and never kept on disk, so a first frame with both
+  // kinds of shape now builds one setup instead of two.
+  if (uNever) color += vNormal + vSunCoord + vBase;
 #endif
   fragColor = vec4(color, alpha);
 }
