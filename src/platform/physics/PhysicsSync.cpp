@@ -223,8 +223,8 @@ void PhysicsWorld::Impl::checkSettings() {
       continue;
     }
     const auto* terrain =
-        c->shape() == ColliderShape::Terrain ? static_cast<const TerrainCollider*>(c) : nullptr;
-    if (c->isTrigger != r.trigger || c->center != r.center || !(shapeKeyOf(*c, r.scale) == r.key) ||
+        r.key.kind == ColliderShape::Terrain ? static_cast<const TerrainCollider*>(c) : nullptr;
+    if (c->isTrigger != r.trigger || c->center != r.center || !keyStillHolds(*c, r.scale, r.key) ||
         (terrain && terrain->heights != r.heights))
       markCollider(static_cast<int>(i), kRefresh);
   }
