@@ -203,8 +203,16 @@ class World {
   std::vector<std::unique_ptr<Service>> services_;
   std::unordered_map<std::type_index, Service*> serviceByType_;
 
-  std::vector<GameObject*> objects_;    // owned; freed by eraseObject
-  std::vector<Component*> updatables_;  // may hold nulls until compacted
+  std::vector<GameObject*> objects_;  // owned; freed by eraseObject
+  // The components to call each frame, one list per hook (fixedUpdate,
+  // update, lateUpdate) in the order they were added; they may hold nulls
+  // until compacted at the frame's end.
+  std::vector<Component*> hookLists_[3];
+  bool hookHoles_ = false;
+  bool objectHoles_ = false;
+  void dropFromHookLists(Component& c);
+  template <int Hook>
+  void runHook();
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Component*> batchActivations_;
   int batchDepth_ = 0;
