@@ -135,12 +135,14 @@ void Chasing::CheckAttack() {
   if (!t || !agent || isAttacking) return;
   const glm::vec3 toTarget = t->transform().position() - transform().position();
   const float d = glm::length(toTarget);
+  // Out of reach settles it for most of a crowd, before any angle is worked out.
+  if (d > strikeReach) return;
   float angle = 0;
   if (d > 1e-6f) {
     const float cosine = glm::dot(glm::normalize(transform().forward()), toTarget / d);
     angle = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
   }
-  if (angle > strikeAngle || d > strikeReach) return;
+  if (angle > strikeAngle) return;
 
   isAttacking = true;
   shouldChase = false;
