@@ -3,9 +3,15 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace gf {
+
+std::size_t detail::newServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 namespace {
 World* g_current = nullptr;
