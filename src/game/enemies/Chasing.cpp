@@ -113,8 +113,9 @@ void Chasing::update() {
 void Chasing::chase() {
   const float d = GetActualDistanceFromTarget();
   if (d <= nearDistance) {
-    // The handle is kept: stopping a finished routine again is harmless.
-    if (distUpdateCo) world().stopRoutine(distUpdateCo);
+    // The handle goes with the routine: a near zombie comes here every
+    // frame, and each stop looks through the world's routines.
+    if (distUpdateCo) stopRoutine(distUpdateCo);
     isInLateUpdate = false;
     agent->setDestination(target->transform().position());
   } else if (!isInLateUpdate) {
