@@ -49,7 +49,9 @@ class Component : public Object {
   virtual void onDisable() {}
   virtual void start() {}
   // A class that leaves one of these three as it is is found out by its
-  // first call, and the world stops calling it there.
+  // first call, and the world stops calling it there. So an override never
+  // calls these base versions (Super::update()): that would mark its hook
+  // as empty and end its calls.
   virtual void update() { emptyHooks_ |= kUpdateHook; }
   virtual void fixedUpdate() { emptyHooks_ |= kFixedUpdateHook; }
   virtual void lateUpdate() { emptyHooks_ |= kLateUpdateHook; }
