@@ -113,8 +113,9 @@ void Chasing::update() {
 void Chasing::chase() {
   const float d = GetActualDistanceFromTarget();
   if (d <= nearDistance) {
-    // The handle is kept: stopping a finished routine again is harmless.
-    if (distUpdateCo) world().stopRoutine(distUpdateCo);
+    // The handle goes with the routine: a near zombie comes here every
+    // frame, and each stop looks through the world's routines.
+    if (distUpdateCo) stopRoutine(distUpdateCo);
     isInLateUpdate = false;
     agent->setDestination(target->transform().position());
   } else if (!isInLateUpdate) {
@@ -135,12 +136,14 @@ void Chasing::CheckAttack() {
   if (!t || !agent || isAttacking) return;
   const glm::vec3 toTarget = t->transform().position() - transform().position();
   const float d = glm::length(toTarget);
+  // Out of reach settles it for most of a crowd, before any angle is worked out.
+  if (d > strikeReach) return;
   float angle = 0;
   if (d > 1e-6f) {
     const float cosine = glm::dot(glm::normalize(transform().forward()), toTarget / d);
     angle = glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
   }
-  if (angle > strikeAngle || d > strikeReach) return;
+  if (angle > strikeAngle) return;
 
   isAttacking = true;
   shouldChase = false;

@@ -3,6 +3,7 @@
 #include "platform/core/Reflect.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -47,9 +48,13 @@ class Component : public Object {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void fixedUpdate() {}
-  virtual void lateUpdate() {}
+  // A class that leaves one of these three as it is is found out by its
+  // first call, and the world stops calling it there. So an override never
+  // calls these base versions (Super::update()): that would mark its hook
+  // as empty and end its calls.
+  virtual void update() { emptyHooks_ |= kUpdateHook; }
+  virtual void fixedUpdate() { emptyHooks_ |= kFixedUpdateHook; }
+  virtual void lateUpdate() { emptyHooks_ |= kLateUpdateHook; }
   virtual void onDestroy() {}
   virtual void onTriggerEnter(Collider& other) {}
   virtual void onTriggerExit(Collider& other) {}
@@ -93,7 +98,10 @@ class Component : public Object {
   bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
   bool destroying_ = false;
   bool startQueued_ = false;
-  int32_t updateSlot_ = -1;
+  // The per-frame hooks, as bits and as indices into the world's lists.
+  static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+  uint8_t emptyHooks_ = 0;  // hooks seen to be the empty ones above
+  int32_t hookSlots_[3] = {-1, -1, -1};
   std::unique_ptr<std::set<std::string>> reported_;  // made on the first report
 };
 

@@ -3,9 +3,15 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 namespace gf {
+
+std::size_t detail::newServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 namespace {
 World* g_current = nullptr;
@@ -106,10 +112,11 @@ void World::attachComponent(GameObject& g, Component* c) {
   c->gameObject_ = &g;
   g.components_.emplace_back(c);
   if (g.template_) return;
-  if (c->receivesUpdates_) {
-    c->updateSlot_ = static_cast<int32_t>(updatables_.size());
-    updatables_.push_back(c);
-  }
+  if (c->receivesUpdates_)
+    for (int h = 0; h < 3; ++h) {
+      c->hookSlots_[h] = static_cast<int32_t>(hookLists_[h].size());
+      hookLists_[h].push_back(c);
+    }
   if (batchDepth_ > 0) {
     batchActivations_.push_back(c);
     return;
@@ -329,8 +336,7 @@ void World::destroyNow(GameObject& root) {
     if (Component* c = r.get()) {
       if (!c->gameObject_->template_)
         for (auto& s : services_) s->onComponentRemoved(*c);
-      if (c->updateSlot_ >= 0) updatables_[c->updateSlot_] = nullptr;
-      c->updateSlot_ = -1;
+      dropFromHookLists(*c);
     }
   if (root.parent_) {
     auto& sib = root.parent_->children_;
@@ -352,7 +358,7 @@ void World::destroyComponentNow(Component& c) {
   if (c.awoken_) c.onDestroy();
   if (!g.template_)
     for (auto& s : services_) s->onComponentRemoved(c);
-  if (c.updateSlot_ >= 0) updatables_[c.updateSlot_] = nullptr;
+  dropFromHookLists(c);
   auto& list = g.components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
   if (it != list.end()) list.erase(it);
@@ -361,6 +367,7 @@ void World::destroyComponentNow(Component& c) {
 void World::eraseObject(GameObject& g) {
   if (g.slot_ >= 0 && g.slot_ < static_cast<int32_t>(objects_.size()) && objects_[g.slot_] == &g)
     objects_[g.slot_] = nullptr;
+  objectHoles_ = true;
   g.children_.clear();
   // Components go first, the Transform last, so lookups during their
   // destructors still see a whole object.
@@ -601,6 +608,44 @@ static inline bool runsNow(const Component* c, const GameObject* g) {
   return c->enabled() && c->hasStarted() && !c->isDestroying() && g->activeInHierarchy();
 }
 
+void World::dropFromHookLists(Component& c) {
+  for (int h = 0; h < 3; ++h)
+    if (c.hookSlots_[h] >= 0) {
+      hookLists_[h][static_cast<size_t>(c.hookSlots_[h])] = nullptr;
+      c.hookSlots_[h] = -1;
+      hookHoles_ = true;
+    }
+}
+
+template <int Hook>
+void World::runHook() {
+  constexpr uint8_t bit = Hook == 0   ? Component::kFixedUpdateHook
+                          : Hook == 1 ? Component::kUpdateHook
+                                      : Component::kLateUpdateHook;
+  // Components added during the walk wait for the next one; the entry is
+  // read afresh each time, as one destroyed meanwhile leaves a null.
+  std::vector<Component*>& list = hookLists_[Hook];
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !runsNow(c, c->gameObject_)) continue;
+    if (c->emptyHooks_ & bit) {
+      // Its class has nothing to do here: the call it made last time was
+      // the empty one.
+      list[i] = nullptr;
+      c->hookSlots_[Hook] = -1;
+      hookHoles_ = true;
+      continue;
+    }
+    if constexpr (Hook == 0)
+      c->fixedUpdate();
+    else if constexpr (Hook == 1)
+      c->update();
+    else
+      c->lateUpdate();
+  }
+}
+
 void World::step(float dt) {
   inFrame_ = true;
   time_.frameCount++;
@@ -623,11 +668,7 @@ void World::step(float dt) {
     time_.deltaTime = fixed;
     time_.fixedTime += fixed;
     runPendingStarts();
-    const size_t n = updatables_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = updatables_[i];
-      if (c && runsNow(c, c->gameObject_)) c->fixedUpdate();
-    }
+    runHook<0>();
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->beforeFixedStep(fixed);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(fixed);
     time_.inFixedStep = false;
@@ -636,35 +677,30 @@ void World::step(float dt) {
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // drop a backlog rather than spiral
 
   runPendingStarts();
-  {
-    const size_t n = updatables_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = updatables_[i];
-      if (c && runsNow(c, c->gameObject_)) c->update();
-    }
-  }
+  runHook<1>();
   runRoutines();
   for (size_t i = 0; i < services_.size(); ++i) services_[i]->afterUpdate();
-  {
-    const size_t n = updatables_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = updatables_[i];
-      if (c && runsNow(c, c->gameObject_)) c->lateUpdate();
-    }
-  }
+  runHook<2>();
   for (size_t i = 0; i < services_.size(); ++i) services_[i]->afterLateUpdate();
 
   processDestruction();
-  // Compact the lists the frame walked.
-  {
+  // Compact the lists the frame walked, when anything left them.
+  if (hookHoles_) {
+    hookHoles_ = false;
+    for (int h = 0; h < 3; ++h) {
+      std::vector<Component*>& list = hookLists_[h];
+      size_t w = 0;
+      for (size_t r = 0; r < list.size(); ++r)
+        if (Component* c = list[r]) {
+          c->hookSlots_[h] = static_cast<int32_t>(w);
+          list[w++] = c;
+        }
+      list.resize(w);
+    }
+  }
+  if (objectHoles_) {
+    objectHoles_ = false;
     size_t w = 0;
-    for (size_t r = 0; r < updatables_.size(); ++r)
-      if (Component* c = updatables_[r]) {
-        c->updateSlot_ = static_cast<int32_t>(w);
-        updatables_[w++] = c;
-      }
-    updatables_.resize(w);
-    w = 0;
     for (size_t r = 0; r < objects_.size(); ++r)
       if (GameObject* g = objects_[r]) {
         g->slot_ = static_cast<int32_t>(w);

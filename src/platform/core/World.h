@@ -9,13 +9,23 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace gf {
 
 class World;
+
+namespace detail {
+// A small number for each service type, handed out on its first use: a
+// service lookup (components make them every frame) is then an index
+// instead of a hash of the type's name.
+std::size_t newServiceSlot();
+template <class S>
+std::size_t serviceSlot() {
+  static const std::size_t slot = newServiceSlot();
+  return slot;
+}
+}  // namespace detail
 
 using SceneBuilder = std::function<void(World&)>;
 
@@ -67,13 +77,15 @@ class World {
     auto s = std::make_unique<S>(*this, std::forward<Args>(args)...);
     S& ref = *s;
     services_.push_back(std::move(s));
-    serviceByType_[typeid(S)] = &ref;
+    const std::size_t slot = detail::serviceSlot<S>();
+    if (serviceBySlot_.size() <= slot) serviceBySlot_.resize(slot + 1, nullptr);
+    serviceBySlot_[slot] = &ref;
     return ref;
   }
   template <class S>
   S* service() const {
-    auto it = serviceByType_.find(typeid(S));
-    return it == serviceByType_.end() ? nullptr : static_cast<S*>(it->second);
+    const std::size_t slot = detail::serviceSlot<S>();
+    return slot < serviceBySlot_.size() ? static_cast<S*>(serviceBySlot_[slot]) : nullptr;
   }
 
   // ---- objects
@@ -201,10 +213,18 @@ class World {
   bool quit_ = false;
 
   std::vector<std::unique_ptr<Service>> services_;
-  std::unordered_map<std::type_index, Service*> serviceByType_;
+  std::vector<Service*> serviceBySlot_;  // by detail::serviceSlot<S>()
 
-  std::vector<GameObject*> objects_;    // owned; freed by eraseObject
-  std::vector<Component*> updatables_;  // may hold nulls until compacted
+  std::vector<GameObject*> objects_;  // owned; freed by eraseObject
+  // The components to call each frame, one list per hook (fixedUpdate,
+  // update, lateUpdate) in the order they were added; they may hold nulls
+  // until compacted at the frame's end.
+  std::vector<Component*> hookLists_[3];
+  bool hookHoles_ = false;
+  bool objectHoles_ = false;
+  void dropFromHookLists(Component& c);
+  template <int Hook>
+  void runHook();
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Component*> batchActivations_;
   int batchDepth_ = 0;

@@ -140,6 +140,37 @@ ShapeKey shapeKeyOf(const Collider& c, const glm::vec3& s) {
   return k;
 }
 
+bool keyStillHolds(const Collider& c, const glm::vec3& s, const ShapeKey& k) {
+  if (!(k.numbers[4] == s.x && k.numbers[5] == s.y && k.numbers[6] == s.z)) return false;
+  switch (k.kind) {
+    case ColliderShape::Box: {
+      const auto& b = static_cast<const BoxCollider&>(c);
+      return k.numbers[0] == b.size.x && k.numbers[1] == b.size.y && k.numbers[2] == b.size.z;
+    }
+    case ColliderShape::Sphere:
+      return k.numbers[0] == static_cast<const SphereCollider&>(c).radius;
+    case ColliderShape::Capsule: {
+      const auto& cap = static_cast<const CapsuleCollider&>(c);
+      return k.numbers[0] == cap.radius && k.numbers[1] == cap.height &&
+             k.numbers[2] == static_cast<float>(cap.direction);
+    }
+    case ColliderShape::Mesh: {
+      const auto& m = static_cast<const MeshCollider&>(c);
+      if (k.data != m.mesh.get()) return false;
+      if (!m.mesh) return k.dataSize == 0 && k.numbers[0] == 0;
+      return k.dataSize == m.mesh->vertices.size() &&
+             k.numbers[0] == static_cast<float>(m.mesh->indices.size());
+    }
+    case ColliderShape::Terrain: {
+      const auto& t = static_cast<const TerrainCollider&>(c);
+      return k.numbers[0] == t.size.x && k.numbers[1] == t.size.y && k.numbers[2] == t.size.z &&
+             k.numbers[3] == static_cast<float>(t.resolution) && k.data == t.heights.data() &&
+             k.dataSize == t.heights.size();
+    }
+  }
+  return false;
+}
+
 bool buildShape(const Collider& c, const glm::vec3& scale, BuiltShape& out, std::string& error) {
   out = BuiltShape{};
   switch (c.shape()) {

@@ -30,6 +30,10 @@ struct ShapeKey {
 };
 
 ShapeKey shapeKeyOf(const Collider& c, const glm::vec3& worldScale);
+// Whether shapeKeyOf(c, worldScale) would equal `key`, for a key made from
+// `c` itself: its kind is c's, so the check reads c's own numbers without
+// asking c its kind or building a key (every collider, every catch-up).
+bool keyStillHolds(const Collider& c, const glm::vec3& worldScale, const ShapeKey& key);
 
 // A Bullet shape and what it points into. `offset` places the shape within
 // the collider's frame (the height field is centred on its bounds).

@@ -26,7 +26,20 @@ Pose blend(const Pose& a, const Pose& b, float w) {
 void ModelRenderer::readAnimationState(std::string& name, float& normalizedTime) {
   // The nearest animator or clip player at or above the figure drives it.
   for (const GameObject* g = &gameObject(); g; g = g->parent()) {
-    if (const auto* animator = g->getComponent<Animator>(); animator && animator->isActiveAndEnabled()) {
+    const Animator* animator = nullptr;
+    if (g == &gameObject()) {
+      // A figure reads its own animator every frame; looking it up again
+      // each time walks the object's components.
+      Animator* own = ownAnimator_.get();
+      if (!own || own->isDestroying() || &own->gameObject() != g) {
+        own = g->getComponent<Animator>();
+        ownAnimator_ = own;
+      }
+      animator = own;
+    } else {
+      animator = g->getComponent<Animator>();
+    }
+    if (animator && animator->isActiveAndEnabled()) {
       const std::string* playing = nullptr;
       if (animator->currentPose(playing, normalizedTime) && !playing->empty()) {
         if (name != *playing) name = *playing;

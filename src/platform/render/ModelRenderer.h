@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/render/ModelDef.h"
 #include "platform/render/ShadowStillness.h"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace gf {
+
+class Animator;
 
 // Draws an articulated model posed from the animation state of its object
 // (or the nearest parent with an animator or a clip player): the state's
@@ -68,7 +71,10 @@ class ModelRenderer : public Component {
   float ownTime_ = 0;
   std::string ownState_;
   std::string reading_;  // the state name read this frame (kept to reuse its storage)
-  float weight_ = -1;    // of the chosen state against from_, or -1 for none
+  // The first animator on this object as last looked up: it stays the first
+  // while it lives, since components only ever join at the end.
+  Ref<Animator> ownAnimator_;
+  float weight_ = -1;  // of the chosen state against from_, or -1 for none
   mutable Pose current_;
   Pose from_;
   float blendLeft_ = 0;

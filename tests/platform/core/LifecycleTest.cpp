@@ -9,6 +9,30 @@ namespace {
 
 constexpr float kFrame = 1.f / 60.f;
 
+// Components that write "<label>.<hook>" on every call of the hooks their
+// class fills in, leaving the others as the base class has them.
+class Ticking : public gf::Component {
+  GF_COMPONENT(Ticking, gf::Component)
+ public:
+  std::string label;
+
+ protected:
+  void note(const char* hook) { journal().push_back(label + "." + hook); }
+};
+class UpdateTicker : public Ticking {
+  GF_COMPONENT(UpdateTicker, Ticking)
+ public:
+  void update() override { note("update"); }
+};
+class LateTicker : public Ticking {
+  GF_COMPONENT(LateTicker, Ticking)
+ public:
+  void lateUpdate() override { note("lateUpdate"); }
+};
+class Idle : public Ticking {
+  GF_COMPONENT(Idle, Ticking)
+};
+
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override { journal().clear(); }
@@ -164,6 +188,43 @@ TEST_F(Lifecycle, LookupsByPathTypeAndHierarchy) {
   EXPECT_EQ(world.findAny("UI/InGameUI/FundText"), &label);
   EXPECT_EQ(world.findObjectOfType<Recorder>(), nullptr);
   EXPECT_EQ(world.findObjectOfType<Recorder>(true), r);
+}
+
+TEST_F(Lifecycle, EveryHookAClassFillsInRunsEachFrameInOrderAsOthersComeAndGo) {
+  // Objects whose classes leave a hook empty fall out of that hook's calls;
+  // the calls the others get, and their order, stay as they were.
+  auto add = [&](auto* component, const char* label) {
+    component->label = label;
+    return component;
+  };
+  auto& a = world.createObject("A");
+  add(a.addComponent<UpdateTicker>(), "a");
+  auto* idle = add(world.createObject("Idle").addComponent<Idle>(), "idle");
+  add(world.createObject("B").addComponent<LateTicker>(), "b");
+  auto& c = world.createObject("C");
+  add(c.addComponent<UpdateTicker>(), "c");
+  add(c.addComponent<LateTicker>(), "c");
+  const std::vector<std::string> frame{"a.update", "c.update", "b.lateUpdate", "c.lateUpdate"};
+  for (int i = 0; i < 3; ++i) {
+    journal().clear();
+    world.step(kFrame);
+    EXPECT_EQ(journal(), frame) << "frame " << i;
+  }
+
+  world.destroy(&idle->gameObject());
+  world.destroy(c.getComponent<UpdateTicker>());
+  add(world.createObject("D").addComponent<UpdateTicker>(), "d");
+  world.step(kFrame);  // the destruction ends it; D starts
+  journal().clear();
+  world.step(kFrame);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.update", "d.update", "b.lateUpdate", "c.lateUpdate"}));
+
+  a.setActive(false);
+  a.setActive(true);
+  journal().clear();
+  world.step(kFrame);
+  EXPECT_EQ(journal(), (std::vector<std::string>{"a.update", "d.update", "b.lateUpdate", "c.lateUpdate"}))
+      << "switching an object off and on keeps its place in the calls";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
+
 namespace physics_test {
 namespace {
 
@@ -57,6 +59,79 @@ TEST_F(Shapes, CapsuleHeightIncludesItsCapsAndFollowsItsAxis) {
   physics.syncTransforms();
   EXPECT_NEAR(groundHeightAt(0, 0), 0.5f, 1e-3f);
   EXPECT_NEAR(groundHeightAt(1.2f, 0), std::sqrt(0.25f - 0.2f * 0.2f), 1e-3f) << "a cap ends at x = 1.5";
+}
+
+TEST_F(Shapes, EveryNumberAShapeIsBuiltFromIsWatchedForEdits) {
+  // Each collider stands at the origin; a ray comes down on it from above,
+  // at x, before and after the edit. Edits are plain field writes, which
+  // nothing announces.
+  struct Case {
+    const char* what;
+    std::function<gf::Collider*(gf::GameObject&)> make;
+    std::function<void(gf::Collider&)> edit;
+    float x, topBefore, topAfter;
+  };
+  auto sphereOf = [](float r) {
+    return [r](gf::GameObject& g) -> gf::Collider* {
+      auto* c = g.addComponent<gf::SphereCollider>();
+      c->radius = r;
+      return c;
+    };
+  };
+  auto capsule = [](gf::GameObject& g) -> gf::Collider* {
+    auto* c = g.addComponent<gf::CapsuleCollider>();
+    c->radius = 0.5f;
+    c->height = 3;
+    return c;
+  };
+  auto cap = [](gf::Collider& c) -> gf::CapsuleCollider& { return static_cast<gf::CapsuleCollider&>(c); };
+  auto floorAt = [](gf::GameObject& g) -> gf::Collider* {
+    auto* m = g.addComponent<gf::MeshCollider>();
+    m->mesh = floorMesh();
+    return m;
+  };
+  const Case cases[] = {
+      {"sphere radius", sphereOf(1), [](gf::Collider& c) { static_cast<gf::SphereCollider&>(c).radius = 2; },
+       0, 1, 2},
+      {"capsule height", capsule, [&](gf::Collider& c) { cap(c).height = 5; }, 0, 1.5f, 2.5f},
+      {"capsule radius", capsule, [&](gf::Collider& c) { cap(c).radius = 1; }, 0.7f, -1000,
+       0.5f + std::sqrt(1 - 0.7f * 0.7f)},
+      {"capsule axis", capsule, [&](gf::Collider& c) { cap(c).direction = 2; }, 0, 1.5f, 0.5f},
+      {"centre", sphereOf(1),
+       [](gf::Collider& c) {
+         c.center = {0, 3, 0};
+       },
+       0, 1, 4},
+      {"trigger flag", sphereOf(1), [](gf::Collider& c) { c.isTrigger = true; }, 0, 1, -1000},
+      {"mesh", floorAt,
+       [](gf::Collider& c) {
+         auto raised = floorMesh();
+         for (glm::vec3& v : raised->vertices) v.y = 2;
+         static_cast<gf::MeshCollider&>(c).mesh = raised;
+       },
+       0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    auto& g = world.createObject(c.what);
+    gf::Collider* collider = c.make(g);
+    physics.syncTransforms();
+    EXPECT_NEAR(groundHeightAt(c.x, 0), c.topBefore, 1e-3f) << c.what;
+    c.edit(*collider);
+    physics.syncTransforms();
+    EXPECT_NEAR(groundHeightAt(c.x, 0), c.topAfter, 1e-3f) << c.what << " edited";
+    world.destroy(&g);
+    steps(1);
+  }
+
+  // A height field's samples edited in place, and its size.
+  auto& t = terrain();
+  EXPECT_NEAR(groundHeightAt(10, 10), 10, 1e-3f);
+  t.heights[4] = 0.5f;
+  physics.syncTransforms();
+  EXPECT_NEAR(groundHeightAt(10, 10), 5, 1e-3f) << "a sample lowered in place";
+  t.size.y = 4;
+  physics.syncTransforms();
+  EXPECT_NEAR(groundHeightAt(10, 10), 2, 1e-3f) << "the height scale";
 }
 
 TEST_F(Shapes, MeshCollidersAreHitFromEitherSide) {

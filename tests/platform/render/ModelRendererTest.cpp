@@ -70,6 +70,31 @@ TEST_F(ModelRendererTest, FollowsTheAnimatorsStateAndTime) {
   EXPECT_GT(renderer->playingTime(), 0.3f);
 }
 
+TEST_F(ModelRendererTest, FollowsTheNextAnimatorOnItsObjectOnceTheFirstGoes) {
+  world.addService<AnimationService>();
+  auto startingIn = [](const char* state) {
+    std::string error;
+    auto c = AnimatorController::fromJson(std::string(R"({"defaultState": ")") + state + R"(",
+      "states": [{"name": "Stand", "length": 1, "loop": true}, {"name": "Strike", "length": 1}]})",
+                                          error);
+    EXPECT_TRUE(c) << error;
+    return c;
+  };
+  GameObject& zombie = world.createObject("Zombie");
+  auto* first = zombie.addComponent<Animator>();
+  first->controller = startingIn("Stand");
+  auto* renderer = zombie.addComponent<ModelRenderer>();
+  renderer->model = hinge();
+  step(2);
+  EXPECT_EQ(renderer->playingState(), "BaseLayer.Stand");
+  zombie.addComponent<Animator>()->controller = startingIn("Strike");
+  step(1);
+  EXPECT_EQ(renderer->playingState(), "BaseLayer.Stand") << "the first animator drives it while it lives";
+  world.destroy(first);
+  step(1);
+  EXPECT_EQ(renderer->playingState(), "BaseLayer.Strike");
+}
+
 TEST_F(ModelRendererTest, AnAttachedObjectRidesOnItsPart) {
   GameObject& figure = world.createObject("Figure");
   figure.transform().setPosition({5, 0, 0});
