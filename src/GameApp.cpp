@@ -65,6 +65,7 @@ struct Options {
   long long seed = -1;
   long frames = -1;
   long benchFrames = -1;
+  bool markFirstFrame = false;
   float frameTime = 1.f / 60.f;
   glm::ivec2 size{1280, 720};  // the window, the offscreen surface, the headless layout
 };
@@ -237,6 +238,17 @@ void updatePointerCapture(World& world, const Services& s, SdlInputDevice& devic
     device.setPointerCaptured(true);
 }
 
+// The start-up benchmark times launch to this line, so that the exit (the
+// system taking back the process's memory) is not counted as start-up. The
+// frame is waited for until drawn, as the raw start reads its frame back.
+void markFirstFrame(Renderer* renderer) {
+  if (renderer) renderer->finish();
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("first-frame-ns=%lld\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+  std::fflush(stdout);
+}
+
 // `beforeFrame` (the bot player) runs before every frame; false ends the run.
 int runLoop(World& world, const Options& opt, const Services& s,
             const std::function<bool()>& beforeFrame = {}) {
@@ -272,6 +284,7 @@ int runLoop(World& world, const Options& opt, const Services& s,
     }
     if (beforeFrame && !beforeFrame()) break;
     world.step(dt);
+    if (i == 0 && opt.markFirstFrame) markFirstFrame(s.renderer);
     if (device) updatePointerCapture(world, s, *device, focused);
     if (!shotTaken && world.time().time >= std::max(0.0, opt.screenshotAt)) {
       shotTaken = true;
@@ -332,6 +345,8 @@ int runGame(int argc, char** argv, bool exitFollows) {
   app.add_option("--bench-frames", opt.benchFrames,
                  "Time this many frames of the scene (after any script) and print their median")
       ->check(CLI::NonNegativeNumber);
+  app.add_flag("--mark-first-frame", opt.markFirstFrame,
+               "Print the moment the first frame is drawn (the start-up benchmark's mark)");
   app.add_flag("--list-types", opt.listTypes, "Print the registered component types, one a line, and exit");
   try {
     app.parse(argc, argv);

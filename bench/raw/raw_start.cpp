@@ -6,14 +6,17 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 int main(int argc, char** argv) {
-  bool offscreen = true;
-  for (int i = 1; i < argc; ++i)
+  bool offscreen = true, markFirstFrame = false;
+  for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--window") == 0) offscreen = false;
+    if (std::strcmp(argv[i], "--mark-first-frame") == 0) markFirstFrame = true;
+  }
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "raw_start: no video: %s\n", SDL_GetError());
@@ -44,6 +47,13 @@ int main(int argc, char** argv) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   std::vector<unsigned char> pixels(size_t(width) * height * 4);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The same mark as the game's --mark-first-frame: the frame is in hand.
+  if (markFirstFrame) {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first-frame-ns=%lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+    std::fflush(stdout);
+  }
   SDL_GL_SwapWindow(window);
   const bool cleared = pixels[0] != 0 || pixels[1] != 0 || pixels[2] != 0;
   SDL_GL_DeleteContext(context);
