@@ -214,41 +214,19 @@ void PhysicsWorld::Impl::checkSettings() {
   // Field edits (a trigger flag, a radius, a centre) are not announced; a
   // look at each collider's own numbers finds them. Poses are not looked at
   // here: moves come from the world's log.
-  //
-  // The colliders lie all over memory and this runs at every catch-up, so
-  // they are taken in batches: a batch's objects are all asked for before
-  // any is read, and their fetches overlap instead of coming one by one.
-  constexpr size_t kBatch = 32;
-  size_t slots[kBatch];
-  const Collider* found[kBatch];
-  for (size_t start = 0; start < colliders.size(); start += kBatch) {
-    const size_t end = std::min(start + kBatch, colliders.size());
-    size_t n = 0;
-    for (size_t i = start; i < end; ++i) {
-      const ColliderRecord& r = colliders[i];
-      if (!r.used || r.stale & kRefresh || (!r.active && !r.failed)) continue;
-      slots[n] = i;
-      found[n] = r.ref.get();
-      if (found[n]) {
-        // The fields compared span the object's first two cache lines.
-        __builtin_prefetch(found[n]);
-        __builtin_prefetch(reinterpret_cast<const char*>(found[n]) + 64);
-      }
-      ++n;
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    ColliderRecord& r = colliders[i];
+    if (!r.used || r.stale & kRefresh || (!r.active && !r.failed)) continue;
+    const Collider* c = r.ref.get();
+    if (!c) {
+      markCollider(static_cast<int>(i), kRefresh);
+      continue;
     }
-    for (size_t k = 0; k < n; ++k) {
-      ColliderRecord& r = colliders[slots[k]];
-      const Collider* c = found[k];
-      if (!c) {
-        markCollider(static_cast<int>(slots[k]), kRefresh);
-        continue;
-      }
-      const auto* terrain =
-          r.key.kind == ColliderShape::Terrain ? static_cast<const TerrainCollider*>(c) : nullptr;
-      if (c->isTrigger != r.trigger || c->center != r.center || !keyStillHolds(*c, r.scale, r.key) ||
-          (terrain && terrain->heights != r.heights))
-        markCollider(static_cast<int>(slots[k]), kRefresh);
-    }
+    const auto* terrain =
+        r.key.kind == ColliderShape::Terrain ? static_cast<const TerrainCollider*>(c) : nullptr;
+    if (c->isTrigger != r.trigger || c->center != r.center || !keyStillHolds(*c, r.scale, r.key) ||
+        (terrain && terrain->heights != r.heights))
+      markCollider(static_cast<int>(i), kRefresh);
   }
 }
 
